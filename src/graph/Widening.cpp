@@ -54,8 +54,9 @@ bool xygraph::WidenOneStep(int nAxis, double dValue)
 
 bool xygraph::WidenToHold(int nAxis, double dValue)
 {
+    // A value at the very top is shown, on the frame: Cd at its limit of 2 keeps 0 .. 2.
     bool bWidened = false;
-    while (WidenOneStep(nAxis, dValue))
+    while (Axis(nAxis).ShownMax() < dValue && WidenOneStep(nAxis, dValue))
         bWidened = true;
     return bWidened;
 }

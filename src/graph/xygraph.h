@@ -67,7 +67,7 @@ public:
     // magnitude for the others.
     // One step wider when dValue reaches the top of what the axis shows; true when it widened.
     bool WidenOneStep(int nAxis, double dValue);
-    // As many steps as it takes to show dValue below the top; true when the axis widened.
+    // As many steps as it takes to show dValue, at the top at most; true when it widened.
     bool WidenToHold(int nAxis, double dValue);
     // Every axis widened to show the curves switched on, run and overlay; true when any was.
     bool WidenToHoldCurves();

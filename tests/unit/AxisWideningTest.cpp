@@ -102,6 +102,19 @@ TEST_F(WideningFileTest, ARangeTheUserChoseWiderStays)
     EXPECT_EQ(Graph().m_axCd.m_nScale, 1);
 }
 
+// A value at the very top of a range is shown by it, on the frame: Cd at its limit of 2 and a
+// lift of exactly 1 lbs keep their ranges.
+TEST_F(WideningFileTest, ValuesAtTheTopOfARangeKeepIt)
+{
+    Graph().m_curCd.m_bShow = 1;
+    Graph().m_dCdArea = 0.001; // Cd reaches its limit
+    Open(WriteTest("top.ZRV", 1, {10.0, 42.5}, 1.0, 0.5));
+    ASSERT_EQ(Graph().m_curCd.m_adRun[425], 2.0);
+    EXPECT_EQ(Graph().m_axCd.ShownMax(), 2.0);
+    EXPECT_EQ(Graph().m_axForce.ShownMax(), 1.0);
+    EXPECT_EQ(Graph().m_axWind.ShownMax(), 85.0);
+}
+
 TEST_F(WideningFileTest, SettingTheOverlayWidensToHoldIt)
 {
     Open(WriteTest("lift.ZRV", 1, {10.0, 30.0}, 1.5, 0.2));
