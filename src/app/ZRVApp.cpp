@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "dialogs/ComCfg.h"
+#include "graph/CZRVView.h"
 #include "link/CommLink.h"
 #include "link/PortAdvice.h"
 #include "platform/Platform.h"
@@ -32,6 +33,10 @@ bool CZRVApp::InitInstance()
     m_pView = g_platform.m_pUi->CreateMainWindow();
     WatchForInstrumentLoss();
     FindInstrument();
+    // The window was drawn before the instrument was known; the decimals of its force labels
+    // follow the model. Drawn again now, before anything else is said in the status line.
+    if (m_pView != nullptr)
+        m_pView->OnPaint();
     ShowSplash();
     return true;
 }

@@ -1,12 +1,13 @@
 #include "dialogs/AirDensity.h"
 
+#include "run/UnitConversion.h"
+
 #include <cmath>
 
 namespace
 {
 constexpr double MBAR_PER_INHG = 33.8638816;
 constexpr double FEET_PER_METRE = 3.280839895;
-constexpr double LBFT3_PER_KGM3 = 0.06242796;
 // Molar mass of air times standard gravity, and the gas constant.
 constexpr double MOLAR_MASS_TIMES_G = 0.28404373326;
 constexpr double GAS_CONSTANT = 8.31432;
@@ -52,12 +53,12 @@ double MetresToFeet(double x)
 
 double KgM3ToLbFt3(double x)
 {
-    return x * LBFT3_PER_KGM3;
+    return x * KGM3_TO_LBFT3;
 }
 
 double LbFt3ToKgM3(double x)
 {
-    return x / LBFT3_PER_KGM3;
+    return x / KGM3_TO_LBFT3;
 }
 
 double StationPressure(double dAltitude, double dPressure, double dTemperature)

@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr double SQIN_TO_SQCM = 6.4516;
-constexpr double SQCM_TO_SQIN = 0.15500031000061998;
 // No maximum speed beyond this is accepted, in mph, whatever the units shown.
 constexpr double MAX_SPEED_LIMIT_MPH = 80.0;
 // The units command's reply is not examined; it fits in this many bytes.
@@ -48,7 +46,7 @@ void CZRVView::OnConfigure()
 
     // The drawing context is taken only now: while the dialog is up the window paints itself.
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
-    m_nUnits = dlg.m_nUnitsRadio == UNITS_RADIO_ENGLISH ? 1 : 0;
+    SetUnits(dlg.m_nUnitsRadio == UNITS_RADIO_ENGLISH ? 1 : 0);
     if (theCommLink.m_nModel == 2)
     {
         char achReply[UNITS_REPLY_SIZE] = {};
@@ -56,12 +54,15 @@ void CZRVView::OnConfigure()
     }
     if (dlg.m_nUnitsRadio != nInitialRadio)
     {
-        // New units: the scales start over and the run, in the old units, is dropped.
+        // New units: the scales start over, the run, in the old units, is dropped, and the
+        // overlay (converted) is shown whole.
         SetForceScale(2);
         SetCdScale(1);
         SetLDScale(1);
         SetWindScale(1);
         RecordSample(pDC.get(), 0, 0, 0, SAMPLE_CLEAR);
+        ApplyUnitRanges();
+        WidenToHoldCurves();
         Repaint(pDC.get());
     }
     ApplyUnitRanges();

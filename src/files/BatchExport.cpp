@@ -6,7 +6,6 @@
 #include "graph/CZRVView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -102,25 +101,16 @@ public:
             Series(nSeries).m_bShow = abShow[nSeries];
     }
 
-    // The given indexes; for 0 the smallest range of the axis's table that holds the data.
+    // The given indexes; for 0 the smallest range that holds the curves shown, widened past
+    // the axis's table when they need it.
     void Scale(const int (&anScale)[SERIES_COUNT])
     {
         ApplyUnitRanges();
-        void (xygraph::*apfnSet[SERIES_COUNT])(int) = {&xygraph::SetWindScale,
-                                                       &xygraph::SetForceScale,
-                                                       &xygraph::SetCdScale, &xygraph::SetLDScale};
-        const xyaxis* apAxis[SERIES_COUNT] = {&m_axWind, &m_axForce, &m_axCd, &m_axLD};
-        const double adTop[SERIES_COUNT] = {TopWind(), std::max(Top(0), Top(1)), Top(2), Top(3)};
-        for (int i = 0; i < SERIES_COUNT; ++i)
+        for (int nAxis = 0; nAxis < AXIS_COUNT; ++nAxis)
         {
-            int nIndex = anScale[i];
-            if (nIndex == 0)
-            {
-                nIndex = 1;
-                while (nIndex < MAX_INDEX[i] && adTop[i] <= apAxis[i]->m_dMax / (2 << (nIndex - 1)))
-                    ++nIndex;
-            }
-            (this->*apfnSet[i])(nIndex);
+            SetScale(nAxis, anScale[nAxis] != 0 ? anScale[nAxis] : NarrowestScale(nAxis));
+            if (anScale[nAxis] == 0)
+                WidenToHold(nAxis, CurvesTop(nAxis));
         }
     }
 
@@ -130,34 +120,6 @@ private:
         return m_nUnits != 0 ? STANDARD_AIR_DENSITY : STANDARD_AIR_DENSITY / KGM3_TO_LBFT3;
     }
     bool HasStandardDensity() const { return g_dAirDensity == StandardDensity(); }
-
-    // Each filled slot of a shown curve, run and overlay.
-    template <class TFn>
-    void ForShownSlots(int nSeries, TFn fn) const
-    {
-        const xycurve& curve = Series(nSeries);
-        if (curve.m_bShow == 0)
-            return;
-        for (int k = 0; k < RUN_SLOTS; ++k)
-            for (double dValue : {curve.m_adRun[k], curve.m_adOverlay[k]})
-                if (dValue != EMPTY_SLOT)
-                    fn(k, dValue);
-    }
-    // The largest magnitude a series shows (curves are drawn mirrored), 0 for none.
-    double Top(int nSeries) const
-    {
-        double dTop = 0.0;
-        ForShownSlots(nSeries,
-                      [&](int, double dValue) { dTop = std::max(dTop, std::fabs(dValue)); });
-        return dTop;
-    }
-    double TopWind() const
-    {
-        int nLast = 0;
-        for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
-            ForShownSlots(nSeries, [&](int k, double) { nLast = std::max(nLast, k); });
-        return nLast / 10.0;
-    }
 };
 
 } // namespace

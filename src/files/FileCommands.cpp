@@ -95,6 +95,10 @@ bool CZRVView::OpenTestFile(const std::string& strPath)
     SetForceScale(m_axForce.m_nScale);
     SetCdScale(m_axCd.m_nScale);
     SetLDScale(m_axLD.m_nScale);
+    // The test opened is shown whole, with the overlay: the axes widen as far as it needs, and
+    // a range the user chose wider stays.
+    if (eResult == EReadResult::Read)
+        WidenToHoldCurves();
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
     Repaint(pDC.get());
     return eResult == EReadResult::Read;

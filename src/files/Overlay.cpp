@@ -4,7 +4,11 @@ void CZRVView::OnSetOverlay()
 {
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
     MoveRunToOverlay();
-    RedrawPlot(pDC.get());
+    // The overlay is shown whole; a wider axis needs its scale drawn again too.
+    if (WidenToHoldCurves())
+        Repaint(pDC.get());
+    else
+        RedrawPlot(pDC.get());
 }
 
 void CZRVView::MoveRunToOverlay()

@@ -117,7 +117,7 @@ EReadResult ReadTestFile(std::istream& file, xygraph& graph)
     g_nLastSlot = nLastSlot;
 
     ReadLine(file, szLine);
-    graph.m_nUnits = EqualsNoCase(szLine, "Units= Metric") ? 0 : 1;
+    graph.SetUnits(EqualsNoCase(szLine, "Units= Metric") ? 0 : 1);
     ReadLine(file, szLine);
     double dArea = 0.0;
     if (ScanCdArea(szLine, dArea))

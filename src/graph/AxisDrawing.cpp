@@ -2,6 +2,7 @@
 #include "graph/Fonts.h"
 #include "graph/xygraph.h"
 #include "link/CommLink.h"
+#include "run/UnitConversion.h"
 
 namespace
 {
@@ -41,6 +42,13 @@ int TurnedCellStartingAt(const CDC* pDC, int nFontHeight, CPoint pt)
     return pt.x;
 }
 
+// The Cd and L/D axes' font: 40 units of the strip at index 1, as many fewer at each narrower index
+// (truncated) and as many more at each wider one, so that it keeps its size on the page.
+int RatioAxisFontHeight(const xyaxis& axis)
+{
+    return -TruncateToInt(40 / axis.Divisor());
+}
+
 void DrawAxis(CDC* pDC, const xyaxis& axis, const xygraph& graph,
               void (xygraph::*pfnMapStrip)(CDC*) const, const CAxisLook& look)
 {
@@ -57,7 +65,7 @@ void DrawAxis(CDC* pDC, const xyaxis& axis, const xygraph& graph,
     (graph.*pfnMapStrip)(pDC);
     pDC->SetROP2(R2_COPYPEN);
 
-    int g = axis.Divisor();
+    double g = axis.Divisor();
     int k = look.m_nUnits;
     int p = TruncateToInt(axis.m_dMin / g * k);
     int nEnd = TruncateToInt(axis.m_dMax / g * k);
@@ -85,7 +93,7 @@ void DrawAxis(CDC* pDC, const xyaxis& axis, const xygraph& graph,
             continue;
         std::string strLabel =
             FormatFixed(double(p) / k, look.m_nLabelWidth, look.m_nLabelPrecision);
-        int nAlong = p + look.m_nLabelAlong / g;
+        int nAlong = p + TruncateToInt(look.m_nLabelAlong / g);
         if (look.m_bTicksVertical)
             pDC->TextOut(nAlong, look.m_nLabelAcross, strLabel);
         else
@@ -127,17 +135,18 @@ void xyaxis::DrawForceAxis(CDC* pDC, const xygraph& graph) const
 
 void xyaxis::DrawCdAxis(CDC* pDC, const xygraph& graph) const
 {
-    std::string strTitle = graph.m_nUnits != 0
-                               ? "Cd @ " + FormatFixed(graph.m_dCdArea, 3, 2) + " sq. in."
-                               : "Cd @ " + FormatFixed(graph.m_dCdArea * 6.4516, 3, 2) + " sq. cm.";
+    std::string strTitle =
+        graph.m_nUnits != 0
+            ? "Cd @ " + FormatFixed(graph.m_dCdArea, 3, 2) + " sq. in."
+            : "Cd @ " + FormatFixed(graph.m_dCdArea * SQIN_TO_SQCM, 3, 2) + " sq. cm.";
     DrawAxis(pDC, *this, graph, &xygraph::MapCdStrip,
-             {1000, false, 85, 85, 95, 40, 50, 2, 2, -40 / Divisor(), true, false,
+             {1000, false, 85, 85, 95, 40, 50, 2, 2, RatioAxisFontHeight(*this), true, false,
               CPoint{0, TruncateToInt(ShownMax() * 1000 * 0.45)}, strTitle, true});
 }
 
 void xyaxis::DrawLDAxis(CDC* pDC, const xygraph& graph) const
 {
     DrawAxis(pDC, *this, graph, &xygraph::MapLDStrip,
-             {100, false, 85, 85, 95, 40, 50, 1, 2, -40 / Divisor(), true, false,
+             {100, false, 85, 85, 95, 40, 50, 1, 2, RatioAxisFontHeight(*this), true, false,
               CPoint{0, TruncateToInt(ShownMax() * 100 * 0.45)}, "L/D", true});
 }

@@ -23,6 +23,8 @@ constexpr int SAMPLE_END_MOTION = 2;
 constexpr uint32_t READOUT_INTERVAL_MS = 200;
 // The status line text is kept within this many characters, terminator included.
 constexpr int STATUS_TEXT_SIZE = 200;
+// The status line while communications are disabled: no reading, and no fan state, is known.
+constexpr const char* COMMUNICATIONS_DISABLED_TEXT = "Communications Disabled";
 
 // The test view: the window's graph and everything a test consists of.
 class CZRVView : public CView, protected xygraph

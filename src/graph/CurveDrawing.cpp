@@ -20,6 +20,7 @@ void xycurve::DrawSpan(CDC* pDC, const double* adSlots, COLORREF cr, const xygra
 {
     if (m_bShow == 0)
         return;
+    const CPlotClip clip(pDC, graph);
     COLORREF crOldBk = pDC->SetBkColor(graph.m_crBackground);
     CPen pen(m_nPenStyle, 0, nRop == R2_XORPEN ? cr ^ pDC->GetBkColor() : cr);
     int i = std::max(TruncateToInt(dFrom * 10), 0);

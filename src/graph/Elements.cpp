@@ -73,9 +73,8 @@ void xygraph::DrawPlotArea(CDC* pDC) const
     CBrush brush(m_crBackground);
     CBrush* pOldBrush = pDC->SelectObject(&brush);
     pDC->SetROP2(R2_COPYPEN);
-    pDC->Rectangle(
-        TruncateToInt(m_axWind.ShownMin() * 10), TruncateToInt(m_axForce.ShownMax() * 10000),
-        TruncateToInt(m_axWind.ShownMax() * 10), TruncateToInt(m_axForce.ShownMin() * 10000));
+    const CRect rcFrame = PlotFrame();
+    pDC->Rectangle(rcFrame.left, rcFrame.top, rcFrame.right, rcFrame.bottom);
     DrawGrid(pDC);
     if (m_curCd.m_bShow != 0)
         m_axCd.DrawCdAxis(pDC, *this);
@@ -172,6 +171,8 @@ void xygraph::DrawLegend(CDC* pDC) const
 
 void xygraph::DrawComments(CDC* pDC) const
 {
+    // A line too long for the plot is cut at its frame.
+    const CPlotClip clip(pDC, *this);
     CLegendText text(pDC, *this, R2_XORPEN);
     for (int k = 0; k < COMMENT_LINES; ++k)
     {

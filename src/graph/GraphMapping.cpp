@@ -1,5 +1,7 @@
 #include "graph/xygraph.h"
 
+#include <algorithm>
+
 void xygraph::MapArea(CDC* pDC, const CRect& rcArea, const CRect& rcLogical) const
 {
     pDC->SetMapMode(MM_ANISOTROPIC);
@@ -62,4 +64,32 @@ void xygraph::MapLDStrip(CDC* pDC) const
 void xygraph::MapPage(CDC* pDC) const
 {
     MapArea(pDC, {0, 1000, 1000, 0}, {0, 1000, 1000, 0});
+}
+
+CRect xygraph::PlotFrame() const
+{
+    return {TruncateToInt(m_axWind.ShownMin() * 10), TruncateToInt(m_axForce.ShownMax() * 10000),
+            TruncateToInt(m_axWind.ShownMax() * 10), TruncateToInt(m_axForce.ShownMin() * 10000)};
+}
+
+CRect xygraph::PlotInside(CDC* pDC) const
+{
+    MapPlot(pDC, m_axForce, 0);
+    const CRect rcFrame = PlotFrame();
+    const CPoint pt0 = pDC->LPtoDP({rcFrame.left, rcFrame.top});
+    const CPoint pt1 = pDC->LPtoDP({rcFrame.right, rcFrame.bottom});
+    // The outline runs on the outermost pixels of [left, right) x [top, bottom), as the frame's
+    // rectangle is drawn; inside lies one pixel in from each of them.
+    return {std::min(pt0.x, pt1.x) + 1, std::min(pt0.y, pt1.y) + 1, std::max(pt0.x, pt1.x) - 1,
+            std::max(pt0.y, pt1.y) - 1};
+}
+
+CPlotClip::CPlotClip(CDC* pDC, const xygraph& graph)
+    : m_pDC(pDC), m_rcOld(pDC->SetClipRect(graph.PlotInside(pDC)))
+{
+}
+
+CPlotClip::~CPlotClip()
+{
+    m_pDC->SetClipRect(m_rcOld);
 }

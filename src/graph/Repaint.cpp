@@ -1,5 +1,7 @@
 #include "graph/CZRVView.h"
 
+#include "link/CommLink.h"
+
 void CZRVView::OnPaint()
 {
     m_rcClient = m_pWnd->GetClientRect();
@@ -43,5 +45,9 @@ void CZRVView::DrawGraph(CDC* pDC)
 {
     DrawFrame(pDC);
     DrawPlotArea(pDC);
-    ShowReadout(0, 0, 0, 0, 99999.9);
+    // Without an instrument a zero reading of a stopped fan would be made up.
+    if (theCommLink.m_bAlive == 0)
+        SetStatusText(COMMUNICATIONS_DISABLED_TEXT);
+    else
+        ShowReadout(0, 0, 0, 0, 99999.9);
 }

@@ -1,5 +1,7 @@
 #include "graph/xygraph.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace
@@ -23,15 +25,18 @@ constexpr CSteps s_aCd[] = {{0.2, 0.02},   {0.1, 0.01},   {0.05, 0.005},
 constexpr CSteps s_aLD[] = {{2, 0.2},    {1, 0.1},    {0.5, 0.05},
                             {0.2, 0.05}, {0.1, 0.02}, {0.05, 0.01}};
 
-// Stores the index; an index outside the table keeps the steps the axis has.
+// Stores the index. The indices below 1 double the steps of index 1 as they double its
+// range; an index outside both keeps the steps the axis has.
 template <size_t N>
 void ApplyScale(xyaxis& axis, int nIndex, const CSteps (&aSteps)[N])
 {
     axis.m_nScale = nIndex;
-    if (nIndex < 1 || nIndex > int(N))
+    if (nIndex < MIN_SCALE_INDEX || nIndex > int(N))
         return;
-    axis.m_dStep = aSteps[nIndex - 1].m_dStep;
-    axis.m_dMinorStep = aSteps[nIndex - 1].m_dMinor;
+    const CSteps& steps = aSteps[std::max(nIndex, 1) - 1];
+    const double dWider = std::ldexp(1.0, 1 - std::min(nIndex, 1));
+    axis.m_dStep = steps.m_dStep * dWider;
+    axis.m_dMinorStep = steps.m_dMinor * dWider;
 }
 
 } // namespace
@@ -78,4 +83,14 @@ void xygraph::ApplyUnitRanges()
     }
     m_axForce.m_dMin = 0.0;
     SetForceScale(nForceScale);
+}
+
+int xygraph::NarrowestScale(int nAxis) const
+{
+    static_assert(std::size(s_aWindEnglish) == std::size(s_aWindMetric) &&
+                  std::size(s_aForceEnglish) == std::size(s_aForceMetric));
+    const int anNarrowest[AXIS_COUNT] = {int(std::size(s_aWindEnglish)),
+                                         int(std::size(s_aForceEnglish)), int(std::size(s_aCd)),
+                                         int(std::size(s_aLD))};
+    return anNarrowest[nAxis];
 }

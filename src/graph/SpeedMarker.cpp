@@ -12,7 +12,9 @@ constexpr COLORREF MARKER_COLOUR = 0x000080;
 
 void xygraph::ShowSpeedMarker(CDC* pDC, double dWind, int bShow) const
 {
-    // The marker is drawn with exclusive-or: drawing it again at the same place removes it.
+    // The marker is drawn with exclusive-or: drawing it again at the same place removes it. A
+    // wind beyond the range shown puts it outside the frame, where it is not drawn.
+    const CPlotClip clip(pDC, *this);
     if (g_bMarkerShown != 0)
     {
         if (g_dMarkerWind != EMPTY_SLOT && g_dMarkerWind != 0)

@@ -1,6 +1,7 @@
 #include "graph/xyaxis.h"
 
 #include <algorithm>
+#include <cmath>
 
 xyaxis::xyaxis() = default;
 
@@ -10,7 +11,7 @@ xyaxis::xyaxis(double dMin, double dMax)
 {
 }
 
-int xyaxis::Divisor() const
+double xyaxis::Divisor() const
 {
-    return 1 << (std::clamp(m_nScale, MIN_SCALE_INDEX, MAX_SCALE_INDEX) - 1);
+    return std::ldexp(1.0, std::clamp(m_nScale, MIN_SCALE_INDEX, MAX_SCALE_INDEX) - 1);
 }

@@ -4,10 +4,13 @@
 
 class xygraph;
 
-// Scale indices beyond the longest step table (6) or below 1 give no sensible power of two;
-// the divisor is taken from the index held to 1 .. 6, while the index itself is stored as
-// given and the steps keep their previous values.
-constexpr int MIN_SCALE_INDEX = 1;
+// Scale indices: 1 shows the whole base range and each further index halves it, as far as the
+// axis's step table goes (6 at most). Below 1 the doubling goes on, 0 showing twice the base
+// range, so that the automatic widening can show any value; MIN_SCALE_INDEX keeps the range
+// within the logical coordinates (force: 131072 lbs x 10000 units). Outside these the divisor
+// is taken from the index held to MIN_SCALE_INDEX .. MAX_SCALE_INDEX, while the index itself is
+// stored as given and the steps keep their previous values.
+constexpr int MIN_SCALE_INDEX = -15;
 constexpr int MAX_SCALE_INDEX = 6;
 
 // One axis: where its strip lies on the page (per-mille), its base range, the tick steps of
@@ -18,8 +21,9 @@ public:
     xyaxis();
     xyaxis(double dMin, double dMax);
 
-    // 2^(index - 1), the index held to MIN_SCALE_INDEX .. MAX_SCALE_INDEX.
-    int Divisor() const;
+    // 2^(index - 1), the index held to MIN_SCALE_INDEX .. MAX_SCALE_INDEX: a fraction for the
+    // indices below 1.
+    double Divisor() const;
     double ShownMin() const { return m_dMin / Divisor(); }
     double ShownMax() const { return m_dMax / Divisor(); }
 

@@ -6,10 +6,17 @@
 #include "run/xycurve.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 constexpr int COMMENT_LINES = 10;
 constexpr int SERIES_COUNT = 4;
+// The axes by number.
+constexpr int AXIS_WIND = 0;
+constexpr int AXIS_FORCE = 1;
+constexpr int AXIS_CD = 2;
+constexpr int AXIS_LD = 3;
+constexpr int AXIS_COUNT = 4;
 constexpr COLORREF SCREEN_BACKGROUND = 0xC0C0C0;
 constexpr COLORREF PRINT_BACKGROUND = 0xFFFFFF;
 
@@ -17,6 +24,24 @@ constexpr COLORREF PRINT_BACKGROUND = 0xFFFFFF;
 // the wind value it was drawn at (EMPTY_SLOT when none is on the picture).
 extern int g_bMarkerShown;
 extern double g_dMarkerWind;
+
+class xygraph;
+
+// While it lives, nothing is drawn on the context outside the plot frame: curves, overlay,
+// speed marker and comments stay inside it on screen, on paper and in pictures, whatever
+// values they show.
+class CPlotClip
+{
+public:
+    CPlotClip(CDC* pDC, const xygraph& graph);
+    ~CPlotClip();
+    CPlotClip(const CPlotClip&) = delete;
+    CPlotClip& operator=(const CPlotClip&) = delete;
+
+private:
+    CDC* m_pDC;
+    std::optional<CRect> m_rcOld;
+};
 
 // The graph: page layout, the four axes, the four curves with the run table, and the state
 // of a test. Its inherited axis part is unused.
@@ -31,6 +56,25 @@ public:
     void SetLDScale(int nIndex);
     // Base ranges of the wind and force axes for m_nUnits.
     void ApplyUnitRanges();
+    // The axis of a number and its set-scale operation; the narrowest index of its step table.
+    const xyaxis& Axis(int nAxis) const;
+    void SetScale(int nAxis, int nIndex);
+    int NarrowestScale(int nAxis) const;
+
+    // Automatic widening: each step shows twice the range, and nothing here ever narrows an
+    // axis. The wind axis widens as long as it shows less than the run table holds (140
+    // units), the others as far as MIN_SCALE_INDEX. dValue is a speed for the wind axis and a
+    // magnitude for the others.
+    // One step wider when dValue reaches the top of what the axis shows; true when it widened.
+    bool WidenOneStep(int nAxis, double dValue);
+    // As many steps as it takes to show dValue, at the top at most; true when it widened.
+    bool WidenToHold(int nAxis, double dValue);
+    // Every axis widened to show the curves switched on, run and overlay; true when any was.
+    bool WidenToHoldCurves();
+    // The largest value the curves switched on reach on an axis, run and overlay: the speed of
+    // the highest filled slot on the wind axis, the largest magnitude on the others (they are
+    // drawn mirrored); 0 when they hold nothing.
+    double CurvesTop(int nAxis) const;
 
     // Mappings: the logical rectangle (x at left, y at top, x at right, y at bottom) fills
     // the per-mille area of m_rcClient.
@@ -44,6 +88,12 @@ public:
     void MapLDStrip(CDC* pDC) const;
     // The client area as 0..1000 both ways, y downward.
     void MapPage(CDC* pDC) const;
+    // The plot frame in the plot mapping of the force axis: (x at left, y at top, x at right,
+    // y at bottom).
+    CRect PlotFrame() const;
+    // The pixels inside the plot frame's outline on the context, right and bottom exclusive;
+    // maps the plot.
+    CRect PlotInside(CDC* pDC) const;
 
     // Fixed elements.
     void DrawFrame(CDC* pDC) const;
@@ -62,6 +112,13 @@ public:
     // Overlays, then runs, of Lift, Drag, Cd and L/D over the wind range shown; then the
     // comment lines.
     void DrawCurves(CDC* pDC, int nRop) const;
+
+    // The units mode becomes nUnits (1 English, 0 metric, any other value English). When it
+    // changes between English and metric the overlay follows: each of its speeds moves to the
+    // slot of the new unit, lift and drag are converted, L/D is computed again and Cd, a pure
+    // number, keeps its value; below 5 units of the new speed both are 0, as when recording.
+    // The run is the caller's.
+    void SetUnits(int nUnits);
 
     // Run table, data side.
     double ComputeCd(double dWind, double dDrag) const;

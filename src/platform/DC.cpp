@@ -84,6 +84,11 @@ CPen* CDC::SelectStockObject(int /*nObject*/)
     return std::exchange(m_pPen, &s_penBlack);
 }
 
+std::optional<CRect> CDC::SetClipRect(const std::optional<CRect>& rcDevice)
+{
+    return std::exchange(m_state.m_rcClip, rcDevice);
+}
+
 int CDC::SetROP2(int nRop2)
 {
     return std::exchange(m_state.m_nRop2, nRop2);

@@ -3,6 +3,7 @@
 #include "platform/Mapping.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Colours are 0x00BBGGRR.
@@ -85,6 +86,9 @@ struct CDeviceState
     int m_nRop2 = R2_COPYPEN;
     int m_nBkMode = OPAQUE;
     COLORREF m_crBk = 0xFFFFFF;
+    // When set, nothing is drawn outside this device rectangle, [left, right) x [top, bottom).
+    std::optional<CRect> m_rcClip;
+    bool operator==(const CDeviceState&) const = default;
 };
 
 // A drawing context with the semantics the graph relies on: MM_ANISOTROPIC mapping,
@@ -112,6 +116,9 @@ public:
     // BLACK_PEN only; returns the pen selected before.
     CPen* SelectStockObject(int nObject);
 
+    // From now on nothing is drawn outside rcDevice (device pixels, right and bottom
+    // exclusive), or anywhere again with none; returns the clip in force before.
+    std::optional<CRect> SetClipRect(const std::optional<CRect>& rcDevice);
     int SetROP2(int nRop2);
     int SetBkMode(int nBkMode);
     COLORREF SetBkColor(COLORREF cr);

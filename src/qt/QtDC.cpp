@@ -19,6 +19,20 @@ long long RoundedRatio(long long t, long long nNum, long long nDen)
     return (long long)(nProduct >= 0 ? (nProduct + nHalf) / nDen : (nProduct - nHalf) / nDen);
 }
 
+// The pixels a primitive may set: the image, within the clip rectangle when there is one.
+CRect DrawableRect(const QImage& image, const CDeviceState& state)
+{
+    CRect rc{0, 0, image.width(), image.height()};
+    if (state.m_rcClip)
+    {
+        rc.left = std::max(rc.left, state.m_rcClip->left);
+        rc.top = std::max(rc.top, state.m_rcClip->top);
+        rc.right = std::min(rc.right, state.m_rcClip->right);
+        rc.bottom = std::min(rc.bottom, state.m_rcClip->bottom);
+    }
+    return rc;
+}
+
 inline void PutPixel(QRgb* pPixel, QRgb rgb, int nRop)
 {
     if (nRop == R2_XORPEN)
@@ -58,24 +72,27 @@ void CQtDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const CDevic
 {
     // Pixel t of n (the last point is not drawn) lies t steps along the major axis and at
     // the rounded proportional distance along the minor one. Only the steps whose major
-    // coordinate falls inside the image are visited, so far-off coordinates cost nothing.
+    // coordinate falls inside the drawable rectangle are visited, so far-off coordinates cost
+    // nothing. Clipping leaves every pixel where it was, so a stretch drawn twice under
+    // exclusive-or is gone inside the clip as everywhere.
     long long dx = (long long)ptTo.x - ptFrom.x;
     long long dy = (long long)ptTo.y - ptFrom.y;
     long long n = std::max(std::llabs(dx), std::llabs(dy));
-    int nWidth = m_pImage->width();
-    int nHeight = m_pImage->height();
-    if (n == 0 || nWidth == 0 || nHeight == 0)
+    const CRect rcDrawable = DrawableRect(*m_pImage, state);
+    if (n == 0 || rcDrawable.Width() <= 0 || rcDrawable.Height() <= 0)
         return;
     bool bXMajor = std::llabs(dx) >= std::llabs(dy);
     long long nMajor0 = bXMajor ? ptFrom.x : ptFrom.y;
     long long nMinor0 = bXMajor ? ptFrom.y : ptFrom.x;
     long long nMinorDelta = bXMajor ? dy : dx;
     long long nSign = (bXMajor ? dx : dy) > 0 ? 1 : -1;
-    long long nMajorLimit = bXMajor ? nWidth : nHeight;
-    long long nMinorLimit = bXMajor ? nHeight : nWidth;
-    // Steps t with 0 <= nMajor0 + nSign * t < nMajorLimit.
-    long long tFirst = nSign > 0 ? -nMajor0 : nMajor0 - nMajorLimit + 1;
-    long long tLast = nSign > 0 ? nMajorLimit - 1 - nMajor0 : nMajor0;
+    long long nMajorLow = bXMajor ? rcDrawable.left : rcDrawable.top;
+    long long nMajorLimit = bXMajor ? rcDrawable.right : rcDrawable.bottom;
+    long long nMinorLow = bXMajor ? rcDrawable.top : rcDrawable.left;
+    long long nMinorLimit = bXMajor ? rcDrawable.bottom : rcDrawable.right;
+    // Steps t with nMajorLow <= nMajor0 + nSign * t < nMajorLimit.
+    long long tFirst = nSign > 0 ? nMajorLow - nMajor0 : nMajor0 - nMajorLimit + 1;
+    long long tLast = nSign > 0 ? nMajorLimit - 1 - nMajor0 : nMajor0 - nMajorLow;
     tFirst = std::max(tFirst, 0LL);
     tLast = std::min(tLast, n - 1);
 
@@ -88,7 +105,7 @@ void CQtDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const CDevic
     for (long long t = tFirst; t <= tLast; ++t)
     {
         long long nMinor = nMinor0 + RoundedRatio(t, nMinorDelta, n);
-        if (nMinor < 0 || nMinor >= nMinorLimit)
+        if (nMinor < nMinorLow || nMinor >= nMinorLimit)
             continue;
         bool bOn = !bDotted || (t / DOT_LENGTH) % 2 == 0;
         if (!bOn && !bFillGaps)
@@ -105,10 +122,11 @@ void CQtDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const CDevic
 void CQtDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLORREF cr,
                        const CDeviceState& state)
 {
-    int l = std::max(nLeft, 0);
-    int t = std::max(nTop, 0);
-    int r = std::min(nRight, m_pImage->width());
-    int b = std::min(nBottom, m_pImage->height());
+    const CRect rcDrawable = DrawableRect(*m_pImage, state);
+    int l = std::max(nLeft, rcDrawable.left);
+    int t = std::max(nTop, rcDrawable.top);
+    int r = std::min(nRight, rcDrawable.right);
+    int b = std::min(nBottom, rcDrawable.bottom);
     QRgb rgb = RgbOf(cr);
     for (int y = t; y < b; ++y)
     {

@@ -6,9 +6,11 @@
 
 // The settings profile as an INI file: one [section] per profile section, integers as decimal
 // text. Whatever the file holds, reading never fails: a missing, unreadable or garbled file,
-// or a value that is not a decimal integer, gives the caller's default. Keys are written with
-// their spaces escaped ("Max%20Speed"); a hand-written "Max Speed" reads back the same. Keys
-// are case-sensitive.
+// or a value that is not a decimal integer, gives the caller's default; lines that are
+// neither a section nor a key are dropped when the file is next written. Keys are written as
+// they are named, blanks included ("Max Speed"); the %-escaped spelling of earlier versions
+// ("Max%20Speed") reads the same and is written with its blanks again. Keys are
+// case-sensitive.
 class CQtProfile : public IProfile
 {
 public:

@@ -7,6 +7,14 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+void ClipToState(QPainter& painter, const CDeviceState& state)
+{
+    if (state.m_rcClip)
+        painter.setClipRect(QRect(state.m_rcClip->left, state.m_rcClip->top,
+                                  state.m_rcClip->Width(), state.m_rcClip->Height()),
+                            Qt::IntersectClip);
+}
+
 void PaintTextCell(QPainter& painter, CPoint pt, const std::string& strText, const CFont& font,
                    int nPixelHeight, const CDeviceState& state)
 {
@@ -16,6 +24,7 @@ void PaintTextCell(QPainter& painter, CPoint pt, const std::string& strText, con
     QFontMetrics metrics(qfont);
     QString strQ = FromWindows1252(strText);
     painter.save();
+    ClipToState(painter, state);
     painter.setFont(qfont);
     painter.translate(pt.x, pt.y);
     // Escapement counts counter-clockwise on the page; Qt turns clockwise.

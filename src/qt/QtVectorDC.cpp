@@ -23,6 +23,23 @@ QPen HairlinePen(const QColor& colour)
     return pen;
 }
 
+// The state's clip rectangle on the painter for the life of the object.
+class CClipScope
+{
+public:
+    CClipScope(QPainter& painter, const CDeviceState& state) : m_painter(painter)
+    {
+        m_painter.save();
+        ClipToState(m_painter, state);
+    }
+    ~CClipScope() { m_painter.restore(); }
+    CClipScope(const CClipScope&) = delete;
+    CClipScope& operator=(const CClipScope&) = delete;
+
+private:
+    QPainter& m_painter;
+};
+
 } // namespace
 
 CQtVectorDC::CQtVectorDC(QPainter* pPainter, int nWidth, int nHeight, bool bPrinting)
@@ -66,15 +83,14 @@ void CQtVectorDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const 
 
 bool CQtVectorDC::SamePen(const CPen& pen, const CDeviceState& state) const
 {
-    return pen.m_nStyle == m_penHeld.m_nStyle && pen.m_cr == m_penHeld.m_cr &&
-           state.m_nRop2 == m_stateHeld.m_nRop2 && state.m_nBkMode == m_stateHeld.m_nBkMode &&
-           state.m_crBk == m_stateHeld.m_crBk;
+    return pen.m_nStyle == m_penHeld.m_nStyle && pen.m_cr == m_penHeld.m_cr && state == m_stateHeld;
 }
 
 void CQtVectorDC::Flush()
 {
     if (m_polyline.isEmpty())
         return;
+    const CClipScope clip(*m_pPainter, m_stateHeld);
     if (m_penHeld.m_nStyle == PS_DOT)
     {
         // Three pixels on, three off; the gaps take the background colour when opaque.
@@ -99,6 +115,7 @@ void CQtVectorDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLOR
     if (nRight <= nLeft || nBottom <= nTop)
         return;
     Flush();
+    const CClipScope clip(*m_pPainter, state);
     m_pPainter->fillRect(QRectF(nLeft, nTop, nRight - nLeft, nBottom - nTop),
                          ResultColour(cr, state));
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimerEvent>
+#include <QtMath>
 
 CQtViewWidget::CQtViewWidget(CView* pView, QWidget* pParent) : QWidget(pParent), m_pView(pView)
 {
@@ -22,7 +23,21 @@ CQtViewWidget::~CQtViewWidget()
 
 CRect CQtViewWidget::GetClientRect() const
 {
-    return {0, 0, width(), height()};
+    return {0, 0, m_image.width(), m_image.height()};
+}
+
+QSize CQtViewWidget::DeviceSize() const
+{
+    const qreal dRatio = devicePixelRatioF();
+    return {qCeil(width() * dRatio), qCeil(height() * dRatio)};
+}
+
+void CQtViewWidget::NewImage()
+{
+    m_image = QImage(DeviceSize(), QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    m_bInvalid = false;
+    m_pView->OnPaint();
 }
 
 std::unique_ptr<CDC> CQtViewWidget::GetClientDC()
@@ -70,6 +85,9 @@ void CQtViewWidget::Invalidate()
 
 void CQtViewWidget::paintEvent(QPaintEvent* pEvent)
 {
+    // A window moved to a screen of another ratio needs a picture of the new resolution.
+    if (m_image.size() != DeviceSize())
+        NewImage();
     if (m_bInvalid)
     {
         // Cleared first: the view's drawing asks for an update of its own.
@@ -77,15 +95,20 @@ void CQtViewWidget::paintEvent(QPaintEvent* pEvent)
         m_pView->OnPaint();
     }
     QPainter painter(this);
-    painter.drawImage(pEvent->rect(), m_image, pEvent->rect());
+    // The painter scales logical pixels by the ratio; undone, each image pixel lands on one
+    // device pixel, unscaled and unfiltered.
+    const qreal dRatio = devicePixelRatioF();
+    painter.scale(1 / dRatio, 1 / dRatio);
+    const QRect rcDevice =
+        QRectF(QPointF(pEvent->rect().topLeft()) * dRatio, QSizeF(pEvent->rect().size()) * dRatio)
+            .toAlignedRect();
+    painter.drawImage(rcDevice.topLeft(), m_image, rcDevice);
 }
 
 void CQtViewWidget::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    m_image = QImage(size(), QImage::Format_RGB32);
-    m_image.fill(Qt::white);
-    m_pView->OnPaint();
+    NewImage();
 }
 
 void CQtViewWidget::timerEvent(QTimerEvent* pEvent)
@@ -110,6 +133,7 @@ void CQtViewWidget::mouseDoubleClickEvent(QMouseEvent* pEvent)
         QWidget::mouseDoubleClickEvent(pEvent);
         return;
     }
-    QPoint pt = pEvent->position().toPoint();
+    // In the device pixels the view draws in.
+    const QPoint pt = (pEvent->position() * devicePixelRatioF()).toPoint();
     m_pView->OnLButtonDblClk({pt.x(), pt.y()});
 }

@@ -9,9 +9,12 @@
 #include <functional>
 #include <map>
 
-// The window of a view: it keeps the picture in an off-screen image of the client size,
-// shows that image when painted, and gives the view contexts that draw into it. A new size
-// means a new image and a full repaint by the view.
+// The window of a view: it keeps the picture in an off-screen image of the client size in
+// device pixels (the widget's size times the screen's device pixel ratio), shows that image
+// one to one when painted, and gives the view contexts that draw into it: the graph is drawn
+// at the screen's own resolution, so text and lines are sharp at any scale factor. A new
+// size or ratio means a new image and a full repaint by the view. The view's client
+// rectangle and pointer positions are in those device pixels.
 class CQtViewWidget : public QWidget, public IViewWindow
 {
     Q_OBJECT
@@ -36,6 +39,12 @@ public:
     std::function<void(bool)> m_fnZeroIndicator;
 
 protected:
+    // The client size in device pixels: the widget's size times its device pixel ratio,
+    // rounded up so that the image covers every device pixel of the widget.
+    QSize DeviceSize() const;
+    // A new image of the device size and a full repaint by the view.
+    void NewImage();
+
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;

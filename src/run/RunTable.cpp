@@ -92,8 +92,7 @@ void xygraph::StoreSample(int nSlot, double dLift, double dDrag, double dWind)
 {
     double dCd = ComputeCd(dWind, dDrag);
     double dLD = ComputeLD(dLift, dDrag);
-    // Below 5 display units the readings are too small for meaningful ratios.
-    if (dWind < 5.0)
+    if (dWind < LOW_SPEED_LIMIT)
     {
         dCd = 0.0;
         dLD = 0.0;

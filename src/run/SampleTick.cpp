@@ -9,16 +9,13 @@
 namespace
 {
 
-// Moves the ramped speed one step towards the target and commands it. A speed the
-// instrument does not acknowledge with a lone CR is cleared with "C" and sent once more.
+// Moves the ramped speed one step towards the target and commands it; a speed already
+// commanded is not sent again. A speed the instrument does not acknowledge with a lone CR is
+// cleared with "C" and sent once more.
 void RampTowards(double dTargetMph, double& dRampMph)
 {
-    if (dTargetMph == dRampMph)
+    if (!StepRamp(dTargetMph, dRampMph))
         return;
-    if (dTargetMph > dRampMph)
-        dRampMph += RAMP_STEP_MPH;
-    if (dTargetMph < dRampMph)
-        dRampMph -= RAMP_STEP_MPH;
     std::string strRequest = FormatSpeedCommand(dRampMph);
     char achReply[SPEED_REPLY_SIZE] = {};
     theCommLink.SendCommand(strRequest.c_str(), achReply, 1, 1);
@@ -119,16 +116,8 @@ void CZRVView::RecordAndWiden(double dLift, double dDrag, double dWind)
 
     // A reading at the top of the shown range widens that axis one step (twice the range);
     // only lift counts for the force axis.
-    int nWindScale = m_axWind.m_nScale;
-    if (nWindScale > 1 && m_axWind.ShownMax() <= dWind)
-    {
-        SetWindScale(nWindScale - 1);
+    if (WidenOneStep(AXIS_WIND, dWind))
         Repaint(pDC.get());
-    }
-    int nForceScale = m_axForce.m_nScale;
-    if (nForceScale > 1 && std::abs(m_axForce.ShownMax()) <= std::abs(dLift))
-    {
-        SetForceScale(nForceScale - 1);
+    if (WidenOneStep(AXIS_FORCE, std::abs(dLift)))
         Repaint(pDC.get());
-    }
 }

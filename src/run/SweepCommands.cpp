@@ -98,9 +98,7 @@ bool CZRVView::StartSweep(const CSweepSettings& settings)
 void CZRVView::SweepTick(const CReading* pReading)
 {
     const uint32_t nNow = GetTickCount();
-    // The ramp moves in half-mph steps: a target between two steps is reached at the step
-    // below it, where the ramp stays.
-    const bool bReached = std::abs(m_dTargetSpeed - m_dRampSpeed) < RAMP_STEP_MPH;
+    const bool bReached = RampReached(m_dTargetSpeed, m_dRampSpeed);
     if (m_sweep.OnTick(nNow, bReached, pReading))
     {
         RecordSweepPoint();

@@ -2,16 +2,49 @@
 
 #include "link/CommLink.h"
 #include "link/ReplyScanner.h"
+#include "platform/Mapping.h"
 #include "platform/ViewWindow.h"
 #include "run/RunTable.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+// Tenths closer than this below a whole number are that number (rounding of the arithmetic
+// that made the speed, far below anything the instrument resolves).
+constexpr double TENTH_SLACK = 1e-6;
+constexpr int RAMP_STEP_TENTHS = static_cast<int>(RAMP_STEP_MPH * SPEED_TENTHS_PER_MPH);
+} // namespace
 
 double SmoothValue(double x, double p, int n)
 {
     if (n <= 1)
         return x;
     return (x / n + p) - p / n;
+}
+
+int SpeedTenths(double dMph)
+{
+    const double dTenths = dMph * SPEED_TENTHS_PER_MPH;
+    return TruncateToInt(dTenths + std::copysign(TENTH_SLACK, dTenths));
+}
+
+bool StepRamp(double dTargetMph, double& dRampMph)
+{
+    const int nTarget = SpeedTenths(dTargetMph);
+    const int nRamp = SpeedTenths(dRampMph);
+    if (nRamp == nTarget)
+        return false;
+    const int nNext = nTarget > nRamp ? std::min(nRamp + RAMP_STEP_TENTHS, nTarget)
+                                      : std::max(nRamp - RAMP_STEP_TENTHS, nTarget);
+    dRampMph = double(nNext) / SPEED_TENTHS_PER_MPH;
+    return true;
+}
+
+bool RampReached(double dTargetMph, double dRampMph)
+{
+    return SpeedTenths(dRampMph) == SpeedTenths(dTargetMph);
 }
 
 void StartSamplingTimer(IViewWindow* pWnd)

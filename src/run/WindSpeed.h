@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run/UnitConversion.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -11,10 +13,10 @@ constexpr int SAMPLE_PERIOD_MS = 150;
 
 // The instrument is moved towards the requested speed by this much each tick, in mph.
 constexpr double RAMP_STEP_MPH = 0.5;
+// The "W" command carries whole tenths of a mph.
+constexpr int SPEED_TENTHS_PER_MPH = 10;
 // Readings are smoothed with this weight: each tick moves a third of the way.
 constexpr int SMOOTHING_WEIGHT = 3;
-constexpr double LBS_TO_KG = 0.453592;
-constexpr double MPH_TO_KPH = 1.60934;
 
 // Replies to "W" and to the readings fit in this many bytes; "O" in fewer.
 constexpr size_t SPEED_REPLY_SIZE = 52;
@@ -27,6 +29,16 @@ double SmoothValue(double x, double p, int n);
 // Starts the sampling timer and remembers its id in the link; a running timer just goes on.
 void StartSamplingTimer(IViewWindow* pWnd);
 void StopSamplingTimer(IViewWindow* pWnd);
+
+// A speed in mph as the "W" command carries it: whole tenths, truncated toward zero. A
+// product a hair below a whole tenth (10 + 3 x 0.1 makes 10.299999...) counts as that tenth.
+int SpeedTenths(double dMph);
+// Moves the ramped speed one RAMP_STEP_MPH towards the target; the step that would pass the
+// target lands on it, in whole tenths, so every target is reached. False when the ramp stands
+// on the target already: there is nothing new to command.
+bool StepRamp(double dTargetMph, double& dRampMph);
+// The ramp stands on the target, in whole tenths.
+bool RampReached(double dTargetMph, double dRampMph);
 
 // A speed in the display unit (kph when nUnits is 0, else mph) in mph.
 double DisplaySpeedToMph(double dSpeed, int nUnits);

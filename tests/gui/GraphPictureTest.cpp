@@ -1,6 +1,8 @@
 #include "../unit/GraphTestSupport.h"
+#include "PlotPixels.h"
 #include "PrintedPage.h"
 
+#include "link/CommLink.h"
 #include "qt/QtDC.h"
 #include "qt/QtPrintSurface.h"
 #include "qt/QtViewWidget.h"
@@ -333,8 +335,35 @@ TEST(ViewWidgetTest, TimerAndStatusReachTheView)
     widget.KillTimer(1);
 }
 
+// Scales far too small for what is recorded, in the window: curves, overlay and the speed
+// marker stop at the plot's frame, while recording and after a full repaint.
+TEST_F(GraphPictureTest, NothingIsDrawnOutsideThePlotFrameInTheWindow)
+{
+    for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
+        Graph().Series(nSeries).m_bShow = 1;
+    Graph().SetWindScale(3);  // 0 .. 21.25 mph
+    Graph().SetForceScale(6); // 0 .. 0.0625 lbs
+    for (int k = 100; k <= 400; k += 50)
+        Graph().m_curLift.m_adOverlay[k] = 0.003 * k;
+    CQtViewWidget widget(m_pView.get());
+    widget.resize(1000, 800);
+    widget.show();
+    QApplication::processEvents();
+    {
+        std::unique_ptr<CDC> pDC = widget.GetClientDC();
+        // The last one, at 30 mph, puts the speed marker past the right of the plot.
+        for (double dWind : {5.0, 10.0, 20.0, 15.0, 30.0})
+            m_pView->RecordSample(pDC.get(), dWind / 20, dWind / 40, dWind, SAMPLE_RECORD);
+    }
+    EXPECT_EQ(ColouredOutsideThePlot(widget.Image()), 0) << "while recording";
+    m_pView->OnPaint();
+    EXPECT_EQ(ColouredOutsideThePlot(widget.Image()), 0) << "after a full repaint";
+    m_pView->m_pWnd = &m_wnd;
+}
+
 TEST_F(GraphPictureTest, ViewInItsWidgetShowsTheGraph)
 {
+    theCommLink.m_bAlive = 1; // the placeholder of a live instrument
     CQtViewWidget widget(m_pView.get());
     widget.resize(1000, 800);
     widget.show();

@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/ZRVApp.h"
 #include "dialogs/SweepDlg.h"
+#include "files/Comentdlg.h"
 #include "graph/CZRVView.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
@@ -212,6 +213,61 @@ TEST_F(MainFrameViewTest, SavingAndOpeningATestKeepTheCaption)
     EXPECT_EQ(files.m_aFileRequests.size(), 2u);
     EXPECT_TRUE(files.m_aBoxes.empty());
     g_platform.m_pUi = &m_ui;
+}
+
+// A 60-character comment from a file is cut at the plot's frame, and when it is edited
+// shorter nothing of it stays behind in the margin.
+TEST_F(MainFrameViewTest, LongCommentStaysInsideThePlotAndLeavesNoTail)
+{
+    CQtViewWidget* pWnd = m_pFrame->ViewWidget();
+    m_pView->m_astrComment[1] = "Wing section B, flap at 20 degrees, tufts on the upper side.";
+    ASSERT_EQ(m_pView->m_astrComment[1].size(), 60u);
+    {
+        auto pDC = pWnd->GetClientDC();
+        m_pView->Repaint(pDC.get());
+    }
+    // Right of the plot's frame, over the comment lines, the page is blank.
+    const QImage& image = pWnd->Image();
+    const int xFrame = image.width() * 985 / 1000;
+    for (int y = image.height() * 15 / 1000 + 1; y < image.height() * 300 / 1000; ++y)
+        for (int x = xFrame; x < image.width() - 1; ++x)
+            ASSERT_EQ(image.pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
+
+    WhenModal(
+        [](QWidget* pModal) {
+            Control<QLineEdit>(pModal, IDC_LINE2)->setText("Wing section B");
+            TypeKey(pModal, Qt::Key_Return);
+        },
+        m_pFrame.get());
+    TypeKey(m_pFrame.get(), Qt::Key_E);
+    ASSERT_EQ(m_pView->m_astrComment[1], "Wing section B");
+    const QImage edited = pWnd->Image();
+    m_pView->OnPaint();
+    EXPECT_EQ(edited, pWnd->Image()) << "something of the long line stayed on screen";
+}
+
+// Without an instrument, a file that does not open is reported in a box; the status line then
+// says what is true instead of a reading of a stopped fan.
+TEST_F(MainFrameViewTest, FailedOpenWithoutAnInstrumentSaysCommunicationsAreDisabled)
+{
+    theCommLink.m_bAlive = 0;
+    CFakeUserInterface files;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile notes(dir.filePath("notes.ZRV"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("shopping list\n");
+    notes.close();
+    files.m_astrPaths = {notes.fileName().toStdString()};
+    files.m_anAnswers = {IDOK};
+    g_platform.m_pUi = &files;
+    TypeKey(m_pFrame.get(), Qt::Key_O, Qt::ControlModifier);
+    g_platform.m_pUi = &m_ui;
+    ASSERT_EQ(files.m_aBoxes.size(), 1u);
+    EXPECT_EQ(files.m_aBoxes[0].m_strText,
+              "The file was not opened: " + notes.fileName().toStdString() +
+                  " is not a test file.");
+    EXPECT_EQ(m_pFrame->MessageText(), "Communications Disabled");
 }
 
 // Plays the user in front of the link's failure message: while the box is up, watches the

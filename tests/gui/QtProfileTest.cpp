@@ -72,7 +72,7 @@ TEST_F(QtProfileTest, IntegersAreStoredAsDecimalTextAtOnce)
     CQtProfile profile(Path());
     ASSERT_TRUE(profile.WriteProfileInt("System", "COM Port", -7));
     // On disk before the profile object goes away.
-    EXPECT_EQ(ReadFile(), QByteArray("[System]\nCOM%20Port=-7\n"));
+    EXPECT_EQ(ReadFile(), QByteArray("[System]\nCOM Port=-7\n"));
 }
 
 TEST_F(QtProfileTest, GermanLocaleChangesNothing)
@@ -84,7 +84,7 @@ TEST_F(QtProfileTest, GermanLocaleChangesNothing)
     CQtProfile profile(Path());
     ASSERT_TRUE(profile.WriteProfileInt("System", "Max Speed", 1234567));
     EXPECT_EQ(profile.GetProfileInt("System", "Max Speed", 80), 1234567);
-    EXPECT_EQ(ReadFile(), QByteArray("[System]\nMax%20Speed=1234567\n"));
+    EXPECT_EQ(ReadFile(), QByteArray("[System]\nMax Speed=1234567\n"));
     QLocale::setDefault(oldDefault);
     setlocale(LC_ALL, strOldLocale.c_str());
 }
@@ -96,9 +96,20 @@ TEST_F(QtProfileTest, HandWrittenKeysReadInEitherSpelling)
     EXPECT_EQ(profile.GetProfileInt("System", "Max Speed", 80), 60);
     EXPECT_EQ(profile.GetProfileInt("System", "Absolute Max Speed", 80), 120);
     EXPECT_EQ(profile.GetProfileInt("System", "Units", 1), 0);
-    // Writing another key keeps what was there.
+    // Writing another key keeps what was there, every key spelt with its blanks.
     ASSERT_TRUE(profile.WriteProfileInt("System", "COM Port", 4));
     EXPECT_EQ(CQtProfile(Path()).GetProfileInt("System", "Max Speed", 80), 60);
+    EXPECT_EQ(ReadFile(), QByteArray("[System]\nAbsolute Max Speed=120\nCOM Port=4\nMax "
+                                     "Speed=60\nUnits=0\n"));
+}
+
+TEST_F(QtProfileTest, OtherSectionsAreKeptAsWritten)
+{
+    WriteFile("[Recent File List]\nFile1=/home/a b/wing.ZRV\n[System]\nUnits=0\n");
+    CQtProfile profile(Path());
+    ASSERT_TRUE(profile.WriteProfileInt("System", "COM Port", 2));
+    EXPECT_EQ(ReadFile(), QByteArray("[Recent File List]\nFile1=/home/a b/wing.ZRV\n"
+                                     "[System]\nCOM Port=2\nUnits=0\n"));
 }
 
 TEST_F(QtProfileTest, EnvironmentNamesTheFile)

@@ -100,7 +100,7 @@ TEST_F(ConfigureTest, Metric100KphIsStoredAs62Mph)
     EXPECT_EQ(m_profile.m_mapValues["System/Max Speed"], 62);
 }
 
-TEST_F(ConfigureTest, SwitchingToMetricResetsScalesClearsRunKeepsOverlayAndReadsAreaInSqCm)
+TEST_F(ConfigureTest, SwitchingToMetricResetsScalesClearsRunConvertsOverlayAndReadsAreaInSqCm)
 {
     Graph().SetWindScale(3);
     Graph().SetForceScale(5);
@@ -132,7 +132,10 @@ TEST_F(ConfigureTest, SwitchingToMetricResetsScalesClearsRunKeepsOverlayAndReads
     EXPECT_EQ(LiftAt(200), EMPTY_SLOT);
     EXPECT_EQ(LiftAt(0), 0.0);
     EXPECT_EQ(Graph().m_astrComment[0], "");
-    EXPECT_EQ(Graph().m_curLift.m_adOverlay[300], 0.7);
+    // The overlay's 0.7 lbs at 30.0 mph is 0.3175 kg at 48.3 kph (30.0 to 30.1 mph is 48.28 to
+    // 48.44 kph).
+    EXPECT_EQ(Graph().m_curLift.m_adOverlay[300], EMPTY_SLOT);
+    EXPECT_NEAR(Graph().m_curLift.m_adOverlay[483], 0.7 * 0.453592, 1e-12);
 }
 
 TEST_F(ConfigureTest, EnglishButtonPutsBack80AndItsLabels)

@@ -51,12 +51,23 @@ TEST_P(ReadoutTest, MetricV6RunningWithUndefinedLD)
 
 TEST_P(ReadoutTest, PlaceholderOfAFullRepaint)
 {
+    theCommLink.m_bAlive = 1;
     Graph().m_curCd.m_bShow = 1;
     Graph().m_curLD.m_bShow = 1;
     m_pView->OnPaint();
     ASSERT_FALSE(m_wnd.m_astrStatus.empty());
     EXPECT_EQ(m_wnd.m_astrStatus.back(), "STOPPED - Wind Speed:  0.0 MPH., Lift: +0.000 lbs., "
                                          "Drag: 0.000 lbs., Cd: 0.0000, L/D: ******");
+}
+
+// With communications disabled nothing is known of the fan or a reading: a full repaint says
+// so, as the start-up did, instead of a stopped fan at 0.0.
+TEST_P(ReadoutTest, RepaintWithoutCommunicationsSaysSo)
+{
+    ASSERT_EQ(theCommLink.m_bAlive, 0);
+    m_pView->OnPaint();
+    ASSERT_FALSE(m_wnd.m_astrStatus.empty());
+    EXPECT_EQ(m_wnd.m_astrStatus.back(), "Communications Disabled");
 }
 
 TEST_P(ReadoutTest, HiddenRatiosEndAfterTheDragUnit)

@@ -1,5 +1,7 @@
 #include "GraphTestSupport.h"
 
+#include "link/CommLink.h"
+
 #include <cmath>
 #include <limits>
 
@@ -112,6 +114,7 @@ TEST_F(RunTableTest, EndOfMotionJoinsTheNextSampleToSlotZero)
 
 TEST_F(RunTableTest, ClearKeepsOverlayAndEmptiesComments)
 {
+    theCommLink.m_bAlive = 1; // the placeholder below is that of a live instrument
     Record(3.0, 0.3);
     Graph().m_curLift.m_adOverlay[30] = 0.7;
     Graph().m_astrComment[0] = "first";

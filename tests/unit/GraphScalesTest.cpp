@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CScaleCase{1, 'c', 5, 0.01, 0.002}, CScaleCase{1, 'c', 6, 0.005, 0.001},
                       CScaleCase{1, 'l', 1, 2, 0.2}, CScaleCase{0, 'l', 2, 1, 0.1},
                       CScaleCase{1, 'l', 3, 0.5, 0.05}, CScaleCase{1, 'l', 4, 0.2, 0.05},
-                      CScaleCase{1, 'l', 5, 0.1, 0.02}, CScaleCase{1, 'l', 6, 0.05, 0.01}));
+                      CScaleCase{1, 'l', 5, 0.1, 0.02}, CScaleCase{1, 'l', 6, 0.05, 0.01},
+                      // Wider than the tables: the steps double with the range.
+                      CScaleCase{1, 'w', 0, 20, 2}, CScaleCase{1, 'f', 0, 0.4, 0.04},
+                      CScaleCase{1, 'f', -1, 0.8, 0.08}, CScaleCase{0, 'f', 0, 0.2, 0.02},
+                      CScaleCase{1, 'c', 0, 0.4, 0.04}, CScaleCase{1, 'l', -2, 16, 1.6}));
 
 TEST_F(ScalesTest, ConstructionSetsStepsAndAirDensityForTheUnits)
 {
@@ -88,8 +92,8 @@ TEST_F(ScalesTest, ConstructionSetsStepsAndAirDensityForTheUnits)
     EXPECT_EQ(g_dAirDensity, 0.074887 / 0.06242796);
 }
 
-// The rule for indices outside the tables: the index is stored, the steps stay, and the
-// divisor is taken from the index held to 1..6.
+// The rule for indices outside the tables and their doubling: the index is stored, the steps
+// stay, and the divisor is taken from the index held to MIN_SCALE_INDEX .. 6.
 TEST_F(ScalesTest, IndexOutsideTableKeepsStepsAndADivisor)
 {
     Graph().SetWindScale(3);
@@ -98,13 +102,13 @@ TEST_F(ScalesTest, IndexOutsideTableKeepsStepsAndADivisor)
     EXPECT_EQ(Graph().m_axWind.m_dStep, 2);
     EXPECT_EQ(Graph().m_axWind.Divisor(), 32);
 
-    Graph().SetForceScale(0);
-    EXPECT_EQ(Graph().m_axForce.m_nScale, 0);
+    Graph().SetForceScale(MIN_SCALE_INDEX - 1);
+    EXPECT_EQ(Graph().m_axForce.m_nScale, MIN_SCALE_INDEX - 1);
     EXPECT_EQ(Graph().m_axForce.m_dStep, 0.1);
-    EXPECT_EQ(Graph().m_axForce.Divisor(), 1);
+    EXPECT_EQ(Graph().m_axForce.ShownMax(), 2.0 * 65536);
 
-    Graph().SetCdScale(-7);
-    EXPECT_EQ(Graph().m_axCd.Divisor(), 1);
+    Graph().SetCdScale(-70);
+    EXPECT_EQ(Graph().m_axCd.ShownMax(), 2.0 * 65536);
     Graph().SetLDScale(40);
     EXPECT_EQ(Graph().m_axLD.Divisor(), 32);
 
@@ -113,6 +117,18 @@ TEST_F(ScalesTest, IndexOutsideTableKeepsStepsAndADivisor)
     std::unique_ptr<CDC> pDC = m_wnd.GetClientDC();
     m_pView->Repaint(pDC.get());
     EXPECT_FALSE(m_wnd.m_log.m_aLines.empty());
+}
+
+// Each index below 1 shows twice the range of the one above it.
+TEST_F(ScalesTest, IndicesBelowOneDoubleTheRange)
+{
+    Graph().ApplyUnitRanges();
+    Graph().SetWindScale(0);
+    EXPECT_EQ(Graph().m_axWind.ShownMax(), 170.0);
+    Graph().SetForceScale(-1);
+    EXPECT_EQ(Graph().m_axForce.ShownMax(), 8.0);
+    Graph().SetLDScale(0);
+    EXPECT_EQ(Graph().m_axLD.ShownMax(), 40.0);
 }
 
 TEST_F(ScalesTest, ApplyUnitRangesFollowsAUnitsChange)

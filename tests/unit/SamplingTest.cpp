@@ -43,11 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 5.0,
                                 {"W5\r", "W10\r", "W15\r", "W20\r", "W25\r", "W30\r", "W35\r",
                                  "W40\r", "W45\r", "W50\r", ""}},
-                      // A target off the half-mph grid is never reached: the last step below it
-                      // goes out on every tick, from either side.
-                      CRampCase{
-                          "OffGridTargetFromBelow", 10.0, 10.3, {"W100\r", "W100\r", "W100\r"}},
-                      CRampCase{"OffGridTargetFromAbove", 1.0, 0.3, {"W5\r", "W0\r", "W0\r"}},
+                      // A target off the half-mph grid is reached by a shorter last step, from
+                      // either side, and then held without another command.
+                      CRampCase{"OffGridTargetFromBelow", 10.0, 10.3, {"W103\r", "", ""}},
+                      CRampCase{"OffGridTargetFromAbove", 1.0, 0.3, {"W5\r", "W3\r", ""}},
                       CRampCase{"DownToRest", 1.0, 0.0, {"W5\r", "W0\r", ""}}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
@@ -166,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
     Scales, SamplingWidenTest,
     ::testing::Values(CWidenCase{"WindAtShownTop", 2, 2, 42.5, 0.1, 0.1, 1, 2},
                       CWidenCase{"WindBelowShownTop", 2, 2, 42.4, 0.1, 0.1, 2, 2},
-                      CWidenCase{"WindAlreadyWidest", 1, 2, 90.0, 0.1, 0.1, 1, 2},
+                      // Past the widest range of the table (85 mph) the doubling goes on: 170 mph
+                      // holds the whole run table, so it is the last step.
+                      CWidenCase{"WindPastTheTablesWidest", 1, 2, 90.0, 0.1, 0.1, 0, 2},
+                      CWidenCase{"WindBeyondTheRunTable", 0, 2, 175.0, 0.1, 0.1, 0, 2},
+                      CWidenCase{"LiftPastTheTablesWidest", 2, 1, 10.0, 0.1, 2.5, 2, 0},
                       CWidenCase{"NegativeLiftBeyondShownForce", 2, 2, 10.0, 0.1, -1.2, 2, 1},
                       CWidenCase{"DragNeverWidensForce", 2, 2, 10.0, 1.2, 0.3, 2, 2},
                       CWidenCase{"BothAtOnce", 3, 3, 30.0, 0.1, 0.6, 2, 2}),
