@@ -16,6 +16,18 @@ void FlushRecoveryCopy(const CZRVView* pView)
 }
 } // namespace
 
+std::span<const int> EndingSignals()
+{
+    static constexpr int s_anSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    return s_anSignals;
+}
+
+std::span<const int> IgnoredSignals()
+{
+    static constexpr int s_anSignals[] = {SIGPIPE};
+    return s_anSignals;
+}
+
 EExitStep CProgramExit::Leave(CZRVView* pView, uint32_t dwNow, int nCode)
 {
     m_nExitCode = nCode;

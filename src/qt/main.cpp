@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     CQtAppEvents events;
     // Signals are caught before the instrument is touched, so the wind is never left running.
     CQtProgramExit programExit;
-    CQtSignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+    CQtSignalWatcher signalWatcher;
     signalWatcher.m_fnSignal = [&](int nSignal) { programExit.OnSignal(nSignal); };
     CRecoveryCopy recovery(StateDirectory() + "/recovery.ZRV");
     g_pRecoveryCopy = &recovery;

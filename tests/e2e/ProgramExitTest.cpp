@@ -122,7 +122,7 @@ TEST_F(ProgramExitE2eTest, ClosingTheWindowDuringARunStopsTheWindFirst)
 TEST_F(ProgramExitE2eTest, SignalsDuringARunStopTheWindAndExitWithTheirStatus)
 {
     StartSim({"--lag", "0.3"});
-    for (int nSignal : {SIGTERM, SIGINT, SIGHUP})
+    for (int nSignal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
     {
         SCOPED_TRACE(nSignal);
         // The signal leaves the run in the recovery copy; a fresh start is wanted here.
