@@ -1,5 +1,6 @@
 #include "app/ProgramExit.h"
 
+#include "app/ZRVApp.h"
 #include "files/RecoveryCopy.h"
 #include "graph/CZRVView.h"
 
@@ -30,6 +31,7 @@ std::span<const int> IgnoredSignals()
 
 EExitStep CProgramExit::Leave(CZRVView* pView, uint32_t dwNow, int nCode)
 {
+    theApp.m_bEnding = true;
     m_nExitCode = nCode;
     m_pView = pView;
     m_bWaiting = pView != nullptr && m_shutdown.Begin(*pView, dwNow);

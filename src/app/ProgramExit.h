@@ -24,7 +24,8 @@ std::span<const int> IgnoredSignals();
 
 // How the program ends. A close by the user asks about an unsaved test; every way of ending
 // brings a moving wind to rest before the program lets go of the instrument. Exit status: 0
-// for a close, 128 + the signal number for a signal.
+// for a close, 128 + the signal number for a signal. Once it has decided to end, start-up goes
+// no further (CZRVApp::m_bEnding).
 class CProgramExit
 {
 public:

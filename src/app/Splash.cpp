@@ -23,6 +23,10 @@ void CZRVApp::RemoveSplash()
 // Nothing but the splash needs idle time here, so only a waiting splash asks for more.
 bool CZRVApp::OnIdle(int /*nCount*/)
 {
+    // Ending (a signal, the wind perhaps still being stopped): start-up goes no further, and
+    // the splash goes with ExitInstance.
+    if (m_bEnding)
+        return false;
     if (!m_pSplash)
     {
         OfferRecovery();

@@ -32,8 +32,16 @@ bool CZRVApp::InitInstance()
     m_pView = g_platform.m_pUi->CreateMainWindow();
     WatchForInstrumentLoss();
     FindInstrument();
-    ShowSplash();
+    if (!m_bEnding)
+        ShowSplash();
     return true;
+}
+
+void CZRVApp::ExitInstance()
+{
+    m_pSplash.reset();
+    m_pView = nullptr;
+    theCommLink.m_hComm.reset();
 }
 
 bool CZRVApp::InitHeadless(int nUnits)
@@ -51,6 +59,10 @@ void CZRVApp::FindInstrument()
     for (;;)
     {
         theCommLink.m_bAlive = 0;
+        // The program is ending (a signal came while a box below was open): no instrument is
+        // looked for.
+        if (m_bEnding)
+            return;
         if (nPort == 0)
             nPort = theCommLink.ScanPorts();
         if (nPort != 0)
@@ -72,15 +84,18 @@ void CZRVApp::FindInstrument()
                 return;
         }
         theCommLink.m_nPort = 1;
+        // A signal that closed the box is no answer: the next pass ends discovery.
         if (AfxMessageBox(WithPortAdvice(NOT_FOUND_TEXT, theCommLink.m_aPortFaults),
-                          MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY)
+                          MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY ||
+            m_bEnding)
             continue;
         CComCfg dlg;
         dlg.m_strPort = "COM1";
         if (dlg.DoModal() != IDOK)
         {
             theCommLink.m_bAlive = 0;
-            AfxMessageBox("Communications Disabled!", MB_OK);
+            if (!m_bEnding)
+                AfxMessageBox("Communications Disabled!", MB_OK);
             return;
         }
         // A text that yields no number leaves the port as it was.

@@ -74,6 +74,8 @@ int main(int argc, char* argv[])
     signalWatcher.m_fnSignal = [&](int nSignal) { programExit.OnSignal(nSignal); };
     CRecoveryCopy recovery(StateDirectory() + "/recovery.ZRV");
     g_pRecoveryCopy = &recovery;
+    // theApp outlives main: the windows and the port it holds go while the desktop is here.
+    CExitInstanceScope exitInstance;
 
     theApp.InitInstance();
     ui.MainWindow()->m_fnCanClose = [&] { return programExit.OnCloseRequest(); };
