@@ -59,11 +59,9 @@ void CHeadlessSweep::Begin()
     }
     // The balance is zeroed and the sweep starts from rest: wind left running by an earlier
     // run is brought down first.
-    theCommLink.CheckStatus();
-    if (theCommLink.m_bRunning != 0 && theCommLink.m_bAlive != 0)
+    if (m_view.StopWindLeftRunning())
     {
         Report("the wind is running: stopping it first");
-        m_view.OnStopWind();
         m_eStep = EStep::StoppingFirst;
         return;
     }

@@ -65,6 +65,9 @@ private:
     void FindInstrument();
     void ShowSplash();
     void RemoveSplash();
+    // Once the splash has gone: wind a program that ended without stopping it left running
+    // (a crash, kill -9) is stopped, and the status line says so.
+    void TakeHoldOfTheWind();
     // Has the serial layer report an instrument lost between exchanges (ports opened from now).
     void WatchForInstrumentLoss();
     void OnInstrumentLost();

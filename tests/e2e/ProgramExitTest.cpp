@@ -1,6 +1,7 @@
 // The whole program under a virtual X server against zrv-sim: however it ends during a run,
 // the instrument is told to stop and watched until it says stopped; a signal while it starts
-// ends it with the signal's status; and a run survives kill -9 in its recovery copy.
+// ends it with the signal's status; the next start stops the wind a killed program left
+// running; and a run survives kill -9 in its recovery copy.
 #include "ProgramProcess.h"
 #include "XServer.h"
 
@@ -344,6 +345,50 @@ TEST_F(ProgramExitE2eTest, ASignalDuringTheRecoveryQuestionKeepsTheCopy)
     ASSERT_TRUE(program.m_process.waitForFinished(20000));
     EXPECT_EQ(program.m_process.exitCode(), 128 + SIGTERM);
     EXPECT_TRUE(QFile::exists(strCopy)) << "the signal is no answer: the copy stays";
+}
+
+// The commands the instrument received from byte nFrom on.
+std::vector<std::string> CommandsFrom(const std::string& strReceived, size_t nFrom)
+{
+    return Commands(strReceived.substr(std::min(nFrom, strReceived.size())));
+}
+
+TEST_F(ProgramExitE2eTest, AfterKillNineTheNextStartStopsTheWindItFindsRunning)
+{
+    StartSim({"--lag", "0.3"});
+    {
+        CProgram program(Environment());
+        StartRun(program);
+        ::kill(static_cast<pid_t>(program.m_process.processId()), SIGKILL);
+        ASSERT_TRUE(program.m_process.waitForFinished(5000));
+    }
+    const size_t nBefore = Received().size();
+    const size_t nRepliesBefore = Bytes("replies.log").size();
+    CProgram program(Environment());
+    // Stop Wind, then polls until the instrument says stopped.
+    ASSERT_TRUE(program.WaitFor([&] { return Received().find('O', nBefore) != std::string::npos; }))
+        << "the wind was never stopped: " << Received().substr(nBefore);
+    ASSERT_TRUE(program.WaitFor([&] {
+        const std::string strReplies = Bytes("replies.log");
+        return strReplies.size() > nRepliesBefore && strReplies.ends_with("\r2\r");
+    })) << "no poll said stopped";
+    const std::vector<std::string> astrCommands = CommandsFrom(Received(), nBefore);
+    // Identified, the splash's clear, the status asked, then Stop Wind and polls only.
+    ASSERT_GE(astrCommands.size(), 6u) << Received().substr(nBefore);
+    EXPECT_EQ(astrCommands[0], "V");
+    const auto itWindOff = std::find(astrCommands.begin(), astrCommands.end(), "O");
+    const auto itSplashClear = std::find(astrCommands.begin(), itWindOff, "C");
+    ASSERT_NE(itSplashClear, itWindOff);
+    EXPECT_EQ(std::vector<std::string>(astrCommands.begin(), itSplashClear),
+              std::vector<std::string>(itSplashClear - astrCommands.begin(), "V"));
+    const std::vector<std::string> astrAsked(itSplashClear + 1, itWindOff - 1);
+    EXPECT_FALSE(astrAsked.empty()) << "the status was not asked";
+    EXPECT_EQ(std::count(astrAsked.begin(), astrAsked.end(), "S"), long(astrAsked.size()));
+    EXPECT_EQ(*(itWindOff - 1), "C");
+    EXPECT_GE(astrCommands.end() - itWindOff, 2) << "no poll after the stop";
+    EXPECT_EQ(std::count(itWindOff + 1, astrCommands.end(), "S"),
+              astrCommands.end() - itWindOff - 1)
+        << "only polls after the stop: " << Received().substr(nBefore);
 }
 
 } // namespace
