@@ -49,6 +49,7 @@ bool CZRVApp::InitHeadless(int nUnits)
     ReadSettings();
     if (nUnits >= 0)
         m_nUnits = nUnits;
+    WatchForInstrumentLoss();
     FindInstrument();
     return theCommLink.m_bAlive != 0;
 }

@@ -29,7 +29,8 @@ public:
     // Always true: start-up goes on without an instrument, with communications disabled.
     bool InitInstance();
     // Start-up without a window: the settings (the units replaced by nUnits unless it is
-    // negative) and instrument discovery. True when an instrument was found.
+    // negative) and instrument discovery. True when an instrument was found. The caller sets
+    // m_pView to its test view.
     bool InitHeadless(int nUnits);
     // The desktop is about to go: this object outlives it (it is a global), so what it holds
     // of it (the splash window, the view's address, the open port) goes now. Start-up may
@@ -68,7 +69,8 @@ private:
     // Once the splash has gone: wind a program that ended without stopping it left running
     // (a crash, kill -9) is stopped, and the status line says so.
     void TakeHoldOfTheWind();
-    // Has the serial layer report an instrument lost between exchanges (ports opened from now).
+    // Has the serial layer report an instrument lost between exchanges (ports opened from now),
+    // and the link a link given up, to the test view.
     void WatchForInstrumentLoss();
     void OnInstrumentLost();
 };

@@ -82,6 +82,10 @@ public:
     // by one that ended without stopping it) is stopped as Stop Wind does, and the status line
     // says so once it is at rest. True when it was running.
     bool StopWindLeftRunning();
+    // The user gave up on the link (CCommLink::m_fnGivenUp): one attempt at Stop Wind's
+    // exchanges with short time-outs and no retry, sampling and steady measurements ended, and
+    // the status line says the link is lost and the wind's state unknown.
+    void OnLinkGivenUp();
     // The checks every speed request starts with: refused while communications are disabled
     // or the wind returns to zero, else the timer is stopped and an earlier run on the shown
     // range may be cleared. False when the command ends there.

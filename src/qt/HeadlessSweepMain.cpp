@@ -41,6 +41,7 @@ int RunSweepMode(const QCommandLineParser& parser)
     CZRVView view;
     view.m_pWnd = &wnd;
     view.OnInitialUpdate();
+    theApp.m_pView = &view;
     CExitInstanceScope exitInstance; // what theApp holds goes before the desktop does
     CHeadlessSweep sweep(view, job);
     sweep.m_fnReport = ReportLine;

@@ -1,16 +1,20 @@
 // The wind the program did not command, in the real program started against zrv-sim: wind
-// found running once the splash has gone is stopped and the status line says so.
+// found running once the splash has gone is stopped and the status line says so; a link the
+// user gives up on gets one attempt at Stop Wind, and the status line says the wind's state is
+// no longer known.
 #include "StartedProgram.h"
 
 #include "qt/MainFrame.h"
 
 #include <algorithm>
+#include <csignal>
 #include <vector>
 
 namespace
 {
 const std::string kLeftRunningText =
     "The wind was running when the program started; it has been stopped.";
+const std::string kLinkLostText = "Communications lost: the wind's state is unknown";
 
 class FanLeftBlowingTest : public CStartedProgramTest
 {
@@ -78,4 +82,27 @@ TEST_F(FanLeftBlowingTest, WindAtRestIsLeftAloneAfterTheSplash)
     RunPastTheSplashTime();
     EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVCSS") << "identified, the clear, the status asked";
     EXPECT_NE(StatusLine(), kLeftRunningText);
+}
+
+TEST_F(FanLeftBlowingTest, CancelOnALostLinkTriesStopWindOnceAndSaysTheWindsStateIsUnknown)
+{
+    RunPastTheSplashTime();
+    PressKey(Qt::Key_PageUp);
+    QDeadlineTimer deadline(10000);
+    while (ReceivedBytes().find("W5\r") == std::string::npos && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_NE(ReceivedBytes().find("W5\r"), std::string::npos) << "the wind did not start";
+    m_sim.Signal(SIGUSR1); // silent from now on
+    ASSERT_TRUE(m_sim.WaitForOutput(QStringLiteral("silent")));
+
+    WhenCommunicationsError(QMessageBox::Cancel, [this] { m_nBefore = ReceivedBytes().size(); });
+    EXPECT_EQ(RunUntilTheStatusLineSays(kLinkLostText), kLinkLostText);
+    ASSERT_TRUE(m_bCommErrorBox);
+    // Whatever the sampling timer would have done meanwhile.
+    QDeadlineTimer quiet(1000);
+    while (!quiet.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(CommandsSince(), (std::vector<std::string>{"C", "O"}));
+    EXPECT_EQ(theCommLink.m_bAlive, 0);
+    EXPECT_EQ(StatusLine(), kLinkLostText);
 }

@@ -226,6 +226,31 @@ TEST_F(HeadlessSweepTest, AReaderOfTheProgressThatGoesAwayDoesNotEndTheSweep)
     EXPECT_EQ(strReceived.substr(strReceived.size() - 2), "CO");
 }
 
+TEST_F(HeadlessSweepTest, ALinkLostMidwayTriesStopWindOnceAndKeepsThePointsSoFar)
+{
+    StartSim();
+    StartProgram({"--sweep", "10:30:10", "--settle", "1", "--average", "1", "--csv",
+                  m_dir.filePath("sweep.csv")});
+    std::string strErrors;
+    ASSERT_TRUE(WaitForTheFirstPoint(strErrors)) << strErrors;
+    m_sim.Signal(SIGUSR1); // silent from now on
+    ASSERT_TRUE(m_program.waitForFinished(20000));
+    strErrors += m_program.readAllStandardError().toStdString();
+    EXPECT_EQ(m_program.exitCode(), 1) << strErrors;
+    EXPECT_NE(strErrors.find("communications with the instrument were lost"), std::string::npos)
+        << strErrors;
+    EXPECT_EQ(Split(ReadFile("sweep.csv"), '\n').size(), 3u);
+    // After the last speed: the polls and readings, the one that went unanswered, and one
+    // attempt at Stop Wind.
+    const std::string strReceived = ReadFile("received.log");
+    const std::vector<std::string> astrAfter = Commands(strReceived.substr(strReceived.rfind('W')));
+    ASSERT_GE(astrAfter.size(), 3u) << strReceived;
+    EXPECT_EQ(std::vector<std::string>(astrAfter.end() - 2, astrAfter.end()),
+              (std::vector<std::string>{"C", "O"}))
+        << strReceived;
+    EXPECT_EQ(std::count(astrAfter.begin(), astrAfter.end(), "C"), 1) << strReceived;
+}
+
 TEST_F(HeadlessSweepTest, WithoutAnInstrumentItEndsWithTwo)
 {
     ASSERT_TRUE(QDir().mkpath(m_dir.filePath("ports")));

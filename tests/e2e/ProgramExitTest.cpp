@@ -1,7 +1,8 @@
 // The whole program under a virtual X server against zrv-sim: however it ends during a run,
 // the instrument is told to stop and watched until it says stopped; a signal while it starts
 // ends it with the signal's status; the next start stops the wind a killed program left
-// running; and a run survives kill -9 in its recovery copy.
+// running; a run survives kill -9 in its recovery copy; and giving up on a silent instrument
+// still tries to stop its wind.
 #include "ProgramProcess.h"
 #include "XServer.h"
 
@@ -389,6 +390,25 @@ TEST_F(ProgramExitE2eTest, AfterKillNineTheNextStartStopsTheWindItFindsRunning)
     EXPECT_EQ(std::count(itWindOff + 1, astrCommands.end(), "S"),
               astrCommands.end() - itWindOff - 1)
         << "only polls after the stop: " << Received().substr(nBefore);
+}
+
+TEST_F(ProgramExitE2eTest, GivingUpOnASilentInstrumentTriesStopWindOnceAndSendsNothingMore)
+{
+    StartSim({"--lag", "0.3"});
+    CProgram program(Environment());
+    StartRun(program);
+    m_sim.Signal(SIGUSR1); // silent from now on
+    ASSERT_TRUE(m_sim.WaitForOutput(QStringLiteral("silent")));
+    const unsigned long nBox = m_x.WindowNamed(kCaption, 2);
+    ASSERT_NE(nBox, 0u) << "no \"Communications Error!\" box";
+    const size_t nBeforeCancel = Received().size();
+    m_x.TypeKeys(nBox, {"Escape"});
+    program.WaitFor([&] { return Received().find('O', nBeforeCancel) != std::string::npos; }, 5000);
+    QThread::msleep(1000);
+    EXPECT_EQ(CommandsFrom(Received(), nBeforeCancel), (std::vector<std::string>{"C", "O"}))
+        << "one attempt at Stop Wind, after the last speed";
+    EXPECT_LT(Received().rfind('W'), nBeforeCancel);
+    EXPECT_EQ(program.m_process.state(), QProcess::Running);
 }
 
 } // namespace
