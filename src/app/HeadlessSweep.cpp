@@ -59,11 +59,9 @@ void CHeadlessSweep::Begin()
     }
     // The balance is zeroed and the sweep starts from rest: wind left running by an earlier
     // run is brought down first.
-    theCommLink.CheckStatus();
-    if (theCommLink.m_bRunning != 0 && theCommLink.m_bAlive != 0)
+    if (m_view.StopWindLeftRunning())
     {
         Report("the wind is running: stopping it first");
-        m_view.OnStopWind();
         m_eStep = EStep::StoppingFirst;
         return;
     }
@@ -92,8 +90,8 @@ void CHeadlessSweep::AfterTick(bool bTimerRunning)
 {
     if (m_eStep == EStep::StoppingOnSignal)
     {
-        if (m_shutdown.Tick(m_view, GetTickCount()))
-            Finish(m_nSignalExitCode);
+        if (m_exit.Tick(GetTickCount()))
+            Finish(m_exit.ExitCode());
         return;
     }
     if (m_eStep != EStep::Done && theCommLink.m_bAlive == 0)
@@ -134,16 +132,20 @@ void CHeadlessSweep::AfterTick(bool bTimerRunning)
 
 void CHeadlessSweep::Interrupt(int nSignal)
 {
-    if (m_eStep == EStep::Done || m_eStep == EStep::StoppingOnSignal)
+    if (m_eStep == EStep::Done)
         return;
     m_view.EndSteadyMeasurements();
-    m_nSignalExitCode = 128 + nSignal;
-    if (m_shutdown.Begin(m_view, GetTickCount()))
+    switch (m_exit.OnSignal(nSignal, &m_view, GetTickCount()))
     {
+    case EExitStep::Wait:
         m_eStep = EStep::StoppingOnSignal;
-        return;
+        break;
+    case EExitStep::Exit:
+        Finish(m_exit.ExitCode());
+        break;
+    case EExitStep::Stay:
+        break;
     }
-    Finish(m_nSignalExitCode);
 }
 
 void CHeadlessSweep::Finish(int nExitCode, bool bWrite)

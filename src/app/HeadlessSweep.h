@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ProgramExit.h"
 #include "run/Sweep.h"
-#include "run/WindShutdown.h"
 
 #include <functional>
 #include <string>
@@ -35,9 +35,9 @@ public:
     void Begin();
     // After each sampling tick of the view; bTimerRunning says whether its timer still runs.
     void AfterTick(bool bTimerRunning);
-    // SIGINT or SIGTERM: ends the sweep and stops the wind as the program does when it lets
-    // go of the instrument (no questions, the status watched until the wind is at rest), then
-    // writes the points measured so far and ends with 128 + the signal's number.
+    // One of the program's ending signals: ends the sweep and stops the wind as the window
+    // program does (CProgramExit: no questions, the status watched until the wind is at rest),
+    // then writes the points measured so far and ends with 128 + the signal's number.
     void Interrupt(int nSignal);
 
     bool IsDone() const { return m_eStep == EStep::Done; }
@@ -66,6 +66,5 @@ private:
     CSweepJob m_job;
     EStep m_eStep = EStep::StoppingFirst;
     int m_nExitCode = SWEEP_EXIT_OK;
-    int m_nSignalExitCode = 0;
-    CWindShutdown m_shutdown;
+    CProgramExit m_exit;
 };

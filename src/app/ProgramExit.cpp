@@ -1,5 +1,6 @@
 #include "app/ProgramExit.h"
 
+#include "app/ZRVApp.h"
 #include "files/RecoveryCopy.h"
 #include "graph/CZRVView.h"
 
@@ -16,8 +17,21 @@ void FlushRecoveryCopy(const CZRVView* pView)
 }
 } // namespace
 
+std::span<const int> EndingSignals()
+{
+    static constexpr int s_anSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    return s_anSignals;
+}
+
+std::span<const int> IgnoredSignals()
+{
+    static constexpr int s_anSignals[] = {SIGPIPE};
+    return s_anSignals;
+}
+
 EExitStep CProgramExit::Leave(CZRVView* pView, uint32_t dwNow, int nCode)
 {
+    theApp.m_bEnding = true;
     m_nExitCode = nCode;
     m_pView = pView;
     m_bWaiting = pView != nullptr && m_shutdown.Begin(*pView, dwNow);

@@ -3,6 +3,7 @@
 #include "run/WindShutdown.h"
 
 #include <cstdint>
+#include <span>
 
 class CZRVView;
 
@@ -14,16 +15,24 @@ enum class EExitStep
     Exit, // end now with ExitCode()
 };
 
+// The signals that end the program in every mode, with a window or without (the sweep): each is
+// taken as OnSignal takes it. SIGINT, SIGTERM, SIGHUP, SIGQUIT.
+std::span<const int> EndingSignals();
+// The signals the program ignores: a reader of its output that goes away (SIGPIPE) must not end
+// it with the wind running; the write just fails.
+std::span<const int> IgnoredSignals();
+
 // How the program ends. A close by the user asks about an unsaved test; every way of ending
 // brings a moving wind to rest before the program lets go of the instrument. Exit status: 0
-// for a close, 128 + the signal number for a signal.
+// for a close, 128 + the signal number for a signal. Once it has decided to end, start-up goes
+// no further (CZRVApp::m_bEnding).
 class CProgramExit
 {
 public:
     // File Exit, the window's close button, the window manager's close.
     EExitStep OnClose(CZRVView* pView, uint32_t dwNow);
-    // SIGTERM, SIGINT, SIGHUP: never asks, the recovery copy keeps the test. A second SIGINT
-    // or SIGTERM during the wait ends the program at once.
+    // One of EndingSignals(): never asks, the recovery copy keeps the test. A second SIGINT or
+    // SIGTERM during the wait ends the program at once.
     EExitStep OnSignal(int nSignal, CZRVView* pView, uint32_t dwNow);
     // The desktop session is ending: like a signal, with status 0.
     EExitStep OnSessionEnd(CZRVView* pView, uint32_t dwNow);

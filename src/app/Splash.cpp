@@ -1,7 +1,9 @@
 // The splash window's life: shown when start-up is over, removed by the idle handler once its
-// time is up, or earlier by the user's input.
+// time is up, or earlier by the user's input. Then the instrument is the program's: the wind
+// is looked at before anything else is asked of it.
 #include "app/ZRVApp.h"
 
+#include "graph/CZRVView.h"
 #include "link/CommLink.h"
 #include "link/Commands.h"
 #include "platform/Platform.h"
@@ -20,9 +22,19 @@ void CZRVApp::RemoveSplash()
     m_pSplash.reset();
 }
 
+void CZRVApp::TakeHoldOfTheWind()
+{
+    if (m_pView != nullptr && !m_bEnding)
+        m_pView->StopWindLeftRunning();
+}
+
 // Nothing but the splash needs idle time here, so only a waiting splash asks for more.
 bool CZRVApp::OnIdle(int /*nCount*/)
 {
+    // Ending (a signal, the wind perhaps still being stopped): start-up goes no further, and
+    // the splash goes with ExitInstance.
+    if (m_bEnding)
+        return false;
     if (!m_pSplash)
     {
         OfferRecovery();
@@ -37,6 +49,7 @@ bool CZRVApp::OnIdle(int /*nCount*/)
         char achReply[1] = {};
         theCommLink.SendCommand(CMD_CLEAR, achReply, 0, 1);
     }
+    TakeHoldOfTheWind();
     OfferRecovery();
     return false;
 }
@@ -58,7 +71,10 @@ bool CZRVApp::PreTranslateMessage(unsigned nMessage, bool bToSplash)
         if (bToSplash)
             m_dwSplashStart -= SPLASH_MS; // the next idle moment removes it and sends "C"
         else
+        {
             RemoveSplash();
+            TakeHoldOfTheWind(); // before the input asks anything of the instrument
+        }
         break;
     default:
         break;

@@ -37,8 +37,16 @@ bool CZRVApp::InitInstance()
     // follow the model. Drawn again now, before anything else is said in the status line.
     if (m_pView != nullptr)
         m_pView->OnPaint();
-    ShowSplash();
+    if (!m_bEnding)
+        ShowSplash();
     return true;
+}
+
+void CZRVApp::ExitInstance()
+{
+    m_pSplash.reset();
+    m_pView = nullptr;
+    theCommLink.m_hComm.reset();
 }
 
 bool CZRVApp::InitHeadless(int nUnits)
@@ -46,6 +54,7 @@ bool CZRVApp::InitHeadless(int nUnits)
     ReadSettings();
     if (nUnits >= 0)
         m_nUnits = nUnits;
+    WatchForInstrumentLoss();
     FindInstrument();
     return theCommLink.m_bAlive != 0;
 }
@@ -56,6 +65,10 @@ void CZRVApp::FindInstrument()
     for (;;)
     {
         theCommLink.m_bAlive = 0;
+        // The program is ending (a signal came while a box below was open): no instrument is
+        // looked for.
+        if (m_bEnding)
+            return;
         if (nPort == 0)
             nPort = theCommLink.ScanPorts();
         if (nPort != 0)
@@ -77,15 +90,18 @@ void CZRVApp::FindInstrument()
                 return;
         }
         theCommLink.m_nPort = 1;
+        // A signal that closed the box is no answer: the next pass ends discovery.
         if (AfxMessageBox(WithPortAdvice(NOT_FOUND_TEXT, theCommLink.m_aPortFaults),
-                          MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY)
+                          MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY ||
+            m_bEnding)
             continue;
         CComCfg dlg;
         dlg.m_strPort = "COM1";
         if (dlg.DoModal() != IDOK)
         {
             theCommLink.m_bAlive = 0;
-            AfxMessageBox("Communications Disabled!", MB_OK);
+            if (!m_bEnding)
+                AfxMessageBox("Communications Disabled!", MB_OK);
             return;
         }
         // A text that yields no number leaves the port as it was.

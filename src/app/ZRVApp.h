@@ -29,8 +29,13 @@ public:
     // Always true: start-up goes on without an instrument, with communications disabled.
     bool InitInstance();
     // Start-up without a window: the settings (the units replaced by nUnits unless it is
-    // negative) and instrument discovery. True when an instrument was found.
+    // negative) and instrument discovery. True when an instrument was found. The caller sets
+    // m_pView to its test view.
     bool InitHeadless(int nUnits);
+    // The desktop is about to go: this object outlives it (it is a global), so what it holds
+    // of it (the splash window, the view's address, the open port) goes now. Start-up may
+    // have been cut short by a signal; any state will do.
+    void ExitInstance();
     // Called while the program has nothing else to do; true asks to be called again.
     bool OnIdle(int nCount);
     // Sees every input message before it is dispatched; never swallows one (returns false).
@@ -52,15 +57,32 @@ public:
     std::unique_ptr<ISplashWindow> m_pSplash;
     uint32_t m_dwSplashStart = 0;
     bool m_bRecoveryOffered = false;
+    // The program has decided to end (CProgramExit): a box still open when it did returns no
+    // answer to act on, and start-up goes no further.
+    bool m_bEnding = false;
 
 private:
     void ReadSettings();
     void FindInstrument();
     void ShowSplash();
     void RemoveSplash();
-    // Has the serial layer report an instrument lost between exchanges (ports opened from now).
+    // Once the splash has gone: wind a program that ended without stopping it left running
+    // (a crash, kill -9) is stopped, and the status line says so.
+    void TakeHoldOfTheWind();
+    // Has the serial layer report an instrument lost between exchanges (ports opened from now),
+    // and the link a link given up, to the test view.
     void WatchForInstrumentLoss();
     void OnInstrumentLost();
 };
 
 extern CZRVApp theApp;
+
+// Declared after the desktop's objects, it calls theApp.ExitInstance before they go.
+class CExitInstanceScope
+{
+public:
+    CExitInstanceScope() = default;
+    ~CExitInstanceScope() { theApp.ExitInstance(); }
+    CExitInstanceScope(const CExitInstanceScope&) = delete;
+    CExitInstanceScope& operator=(const CExitInstanceScope&) = delete;
+};

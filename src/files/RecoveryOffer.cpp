@@ -60,7 +60,9 @@ void CZRVApp::OfferRecovery()
         "A test that was not saved was recovered from " + FileTimeText(strPath) + ". Open it?";
     if (AfxMessageBox(strText, MB_YESNO | MB_ICONQUESTION) != IDYES)
     {
-        g_pRecoveryCopy->Remove();
+        // A signal that closed the question is no answer: the copy stays for the next start.
+        if (!m_bEnding)
+            g_pRecoveryCopy->Remove();
         return;
     }
     if (m_pView->OpenTestFile(strPath))

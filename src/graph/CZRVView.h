@@ -80,6 +80,14 @@ public:
     void OnWindDown5();
     void OnWindDown1();
     void OnStopWind();
+    // Asks the instrument's status: wind running though this program never asked for it (left
+    // by one that ended without stopping it) is stopped as Stop Wind does, and the status line
+    // says so once it is at rest. True when it was running.
+    bool StopWindLeftRunning();
+    // The user gave up on the link (CCommLink::m_fnGivenUp): one attempt at Stop Wind's
+    // exchanges with short time-outs and no retry, sampling and steady measurements ended, and
+    // the status line says the link is lost and the wind's state unknown.
+    void OnLinkGivenUp();
     // The checks every speed request starts with: refused while communications are disabled
     // or the wind returns to zero, else the timer is stopped and an earlier run on the shown
     // range may be cleared. False when the command ends there.
@@ -150,6 +158,8 @@ public:
 
 private:
     bool m_bUnsaved = false;
+    // What the status line says once the wind has returned to zero; empty: the usual text.
+    std::string m_strAtRestText;
     uint32_t m_nRunRevision = 0;
 
     void DrawRunSpans(CDC* pDC, const CSlotSpan& span) const;

@@ -26,6 +26,9 @@ std::string PortName(int nPort)
 
 // 4800 baud 8N1; every one-byte read waits at most 200 ms.
 const CCommTimeouts LINK_TIMEOUTS{100, 100, 100, 100, 100};
+// The last attempt after the link was given up: a one-byte read waits at most 50 ms, a write
+// 50 ms and 10 ms a byte.
+const CCommTimeouts LAST_ATTEMPT_TIMEOUTS{50, 0, 50, 10, 50};
 
 void ApplyLineSettings(CLineSettings& settings)
 {
@@ -133,7 +136,7 @@ int CCommLink::SendCommand(const char* pszCommand, char* pReply, size_t nReplySi
         // After a Retry whose reopening failed, the message also says why the port is gone.
         if (AfxMessageBox(WithPortAdvice(COMM_ERROR_TEXT, m_aPortFaults), RETRY_BOX) != IDRETRY)
         {
-            m_bAlive = 0;
+            GiveUp();
             break;
         }
         m_bAlive = 1;
@@ -163,7 +166,31 @@ int CCommLink::CheckStatus()
             return 1;
         m_bAlive = 0;
         if (AfxMessageBox(CABLE_TEXT, RETRY_BOX) != IDRETRY)
+        {
+            GiveUp();
             return 0;
+        }
         m_bAlive = 1;
     }
+}
+
+void CCommLink::GiveUp()
+{
+    m_bAlive = 0;
+    if (m_fnGivenUp)
+        m_fnGivenUp();
+}
+
+bool CCommLink::BeginLastAttempt()
+{
+    if (OpenPort() == 0 || !m_hComm->SetCommTimeouts(LAST_ATTEMPT_TIMEOUTS))
+        return false;
+    m_bAlive = 1;
+    return true;
+}
+
+void CCommLink::EndLastAttempt()
+{
+    m_bAlive = 0;
+    m_hComm.reset();
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     int ReadStatus(int bRetry);
     // Polls "S"; returns 0 only when the user gave up on "Cable is disconnected!".
     int CheckStatus();
+    // For one last attempt at making the instrument safe once the link has been given up:
+    // opens the port again with short time-outs and enables exchanges, which must not retry.
+    // False when it does not open; exchanges then stay disabled. EndLastAttempt closes the
+    // port and disables them again.
+    bool BeginLastAttempt();
+    void EndLastAttempt();
 
     int m_nPort = 0;                      // n of the port COMn in use
     std::unique_ptr<ISerialPort> m_hComm; // the open port, null when closed
@@ -47,9 +54,13 @@ public:
     // Ports that failed to open for a known reason in the last OpenPort or ScanPorts: the
     // messages about a missing instrument say why.
     std::vector<CPortFault> m_aPortFaults;
+    // Called when the user gives up on the link (Cancel on "Communications Error!" or on
+    // "Cable is disconnected!"), communications disabled, before the failed call returns.
+    std::function<void()> m_fnGivenUp;
 
 private:
     bool OpenAndConfigure(bool bCheckWrites);
+    void GiveUp();
 };
 
 extern CCommLink theCommLink;

@@ -15,7 +15,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTimer>
-#include <csignal>
 
 int RunSweepMode(const QCommandLineParser& parser)
 {
@@ -30,7 +29,7 @@ int RunSweepMode(const QCommandLineParser& parser)
     // From here on an interrupt ends the sweep the orderly way: the wind stopped, the points
     // so far written. The watcher hands it to the event loop, between two ticks, never in the
     // middle of an exchange.
-    CQtSignalWatcher watcher({SIGINT, SIGTERM});
+    CQtSignalWatcher watcher;
     CQtProfile profile;
     CQtSerialLayer serial;
     CHeadlessUserInterface ui(stderr);
@@ -42,6 +41,8 @@ int RunSweepMode(const QCommandLineParser& parser)
     CZRVView view;
     view.m_pWnd = &wnd;
     view.OnInitialUpdate();
+    theApp.m_pView = &view;
+    CExitInstanceScope exitInstance; // what theApp holds goes before the desktop does
     CHeadlessSweep sweep(view, job);
     sweep.m_fnReport = ReportLine;
     sweep.Begin();

@@ -39,6 +39,10 @@ void CQtProgramExit::OnSessionEnding()
 
 int CQtProgramExit::Exec()
 {
+    // Ended during start-up (a signal while one of its boxes was open): the event loop would
+    // not know, it forgets an exit asked for before it runs.
+    if (m_bEnded)
+        return m_exit.ExitCode();
     const int nStatus = QApplication::exec();
     if (m_bEnded)
         return nStatus;

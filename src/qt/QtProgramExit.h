@@ -19,8 +19,9 @@ public:
     void OnSignal(int nSignal);
     // The desktop session asks for the program's data: it may be about to end.
     void OnSessionEnding();
-    // Runs the event loop and returns the exit status. A loop ended by anyone else (the
-    // session manager) still brings the wind to rest before it returns.
+    // Runs the event loop and returns the exit status; at once when the program ended before.
+    // A loop ended by anyone else (the session manager) still brings the wind to rest before
+    // it returns.
     int Exec();
 
 private:

@@ -1,5 +1,7 @@
 #include "qt/QtSignalWatcher.h"
 
+#include "app/ProgramExit.h"
+
 #include <QSocketNotifier>
 #include <cerrno>
 #include <fcntl.h>
@@ -20,8 +22,9 @@ void OnSignalCaught(int nSignal)
 }
 } // namespace
 
-CQtSignalWatcher::CQtSignalWatcher(std::initializer_list<int> anSignals, QObject* pParent)
-    : QObject(pParent)
+CQtSignalWatcher::CQtSignalWatcher() : CQtSignalWatcher(EndingSignals(), IgnoredSignals()) {}
+
+CQtSignalWatcher::CQtSignalWatcher(std::span<const int> anCaught, std::span<const int> anIgnored)
 {
     Q_ASSERT(g_afdSignalPipe[0] < 0);
     if (pipe2(g_afdSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -32,16 +35,21 @@ CQtSignalWatcher::CQtSignalWatcher(std::initializer_list<int> anSignals, QObject
     m_pNotifier = new QSocketNotifier(g_afdSignalPipe[0], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CQtSignalWatcher::OnReadable);
 
-    struct sigaction action = {};
-    action.sa_handler = OnSignalCaught;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int nSignal : anSignals)
-    {
-        struct sigaction old = {};
-        if (sigaction(nSignal, &action, &old) == 0)
-            m_aOldActions.emplace_back(nSignal, old);
-    }
+    const auto fnTake = [this](std::span<const int> anSignals, void (*pfnHandler)(int),
+                               int nFlags) {
+        struct sigaction action = {};
+        action.sa_handler = pfnHandler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = nFlags;
+        for (int nSignal : anSignals)
+        {
+            struct sigaction old = {};
+            if (sigaction(nSignal, &action, &old) == 0)
+                m_aOldActions.emplace_back(nSignal, old);
+        }
+    };
+    fnTake(anCaught, OnSignalCaught, SA_RESTART);
+    fnTake(anIgnored, SIG_IGN, 0);
 }
 
 CQtSignalWatcher::~CQtSignalWatcher()

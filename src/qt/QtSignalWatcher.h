@@ -3,7 +3,7 @@
 #include <QObject>
 #include <csignal>
 #include <functional>
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 class QSocketNotifier;
@@ -11,11 +11,15 @@ class QSocketNotifier;
 // Delivers POSIX signals into the Qt event loop. The handler does nothing but write the
 // signal's number to a pipe (async-signal-safe); a socket notifier reads it in the loop's
 // thread and calls m_fnSignal there, where anything may be done. One watcher at a time; the
-// previous handlers come back when it goes.
+// previous actions come back when it goes.
 class CQtSignalWatcher : public QObject
 {
 public:
-    explicit CQtSignalWatcher(std::initializer_list<int> anSignals, QObject* pParent = nullptr);
+    // The program's own: its ending signals caught, the ones it ignores ignored
+    // (app/ProgramExit.h), the same with a window or without.
+    CQtSignalWatcher();
+    // Catches anCaught and ignores anIgnored.
+    explicit CQtSignalWatcher(std::span<const int> anCaught, std::span<const int> anIgnored = {});
     ~CQtSignalWatcher() override;
     CQtSignalWatcher(const CQtSignalWatcher&) = delete;
     CQtSignalWatcher& operator=(const CQtSignalWatcher&) = delete;

@@ -70,10 +70,12 @@ int main(int argc, char* argv[])
     CQtAppEvents events;
     // Signals are caught before the instrument is touched, so the wind is never left running.
     CQtProgramExit programExit;
-    CQtSignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+    CQtSignalWatcher signalWatcher;
     signalWatcher.m_fnSignal = [&](int nSignal) { programExit.OnSignal(nSignal); };
     CRecoveryCopy recovery(StateDirectory() + "/recovery.ZRV");
     g_pRecoveryCopy = &recovery;
+    // theApp outlives main: the windows and the port it holds go while the desktop is here.
+    CExitInstanceScope exitInstance;
 
     theApp.InitInstance();
     ui.MainWindow()->m_fnCanClose = [&] { return programExit.OnCloseRequest(); };

@@ -66,7 +66,8 @@ void CZRVView::SampleTick()
             SetStatusText("Returning Wind speed to Zero");
             return;
         }
-        SetStatusText("Wind speed is Zero");
+        SetStatusText(m_strAtRestText.empty() ? "Wind speed is Zero" : m_strAtRestText);
+        m_strAtRestText.clear();
         StopSamplingTimer(m_pWnd);
         theCommLink.m_bReturnToZero = 0;
         return;

@@ -28,6 +28,10 @@ void CWindShutdown::StopWind(CZRVView& view)
 
 bool CWindShutdown::Begin(CZRVView& view, uint32_t dwNow)
 {
+    // At rest as far as the program knows, which may be nothing yet (start-up has not asked):
+    // the instrument is asked before it is let go.
+    if (!WindIsMoving(view) && theCommLink.m_bAlive != 0)
+        theCommLink.ReadStatus(0);
     if (!WindIsMoving(view))
         return false;
     StopWind(view);

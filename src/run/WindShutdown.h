@@ -18,8 +18,9 @@ public:
     static bool WindIsMoving(const CZRVView& view);
 
     // Sends Stop Wind's exchanges ("C", then "O"), shows "Returning Wind speed to Zero" and
-    // starts the wait; the view's own sampling timer is stopped. False when the wind was not
-    // moving or the link failed: nothing to wait for.
+    // starts the wait; the view's own sampling timer is stopped. The status is asked first
+    // when the wind is not known to move. False when the wind was not moving or the link
+    // failed: nothing to wait for.
     bool Begin(CZRVView& view, uint32_t dwNow);
     // One tick of the wait: polls "S". True when the wait is over: the instrument reports
     // the wind stopped, the link failed, or SHUTDOWN_WAIT_MS have passed since Begin. A speed

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -66,15 +67,21 @@ protected:
                                  "--log",         m_dir.filePath("received.log")}));
     }
 
-    // Starts the program with the arguments, without any display.
-    void StartProgram(const QStringList& astrArguments)
+    // Starts the program with the arguments, without any display; through the command
+    // astrRunAs when it is given (the program's path and arguments follow it).
+    void StartProgram(const QStringList& astrArguments, const QStringList& astrRunAs = {})
     {
         QProcessEnvironment env = WindowlessEnvironment();
         env.insert("ZRV_PORTS", m_dir.filePath("ports"));
         env.insert("ZRV_PROFILE", m_dir.filePath("Zorvantellique.ini"));
         env.insert("LC_ALL", "de_DE.UTF-8");
         m_program.setProcessEnvironment(env);
-        m_program.start(QStringLiteral(ZRV_APP_PATH), astrArguments);
+        const QString strApp = QStringLiteral(ZRV_APP_PATH);
+        if (astrRunAs.isEmpty())
+            m_program.start(strApp, astrArguments);
+        else
+            m_program.start(astrRunAs.front(),
+                            astrRunAs.mid(1) + QStringList{strApp} + astrArguments);
         ASSERT_TRUE(m_program.waitForStarted(5000));
     }
 
@@ -82,6 +89,19 @@ protected:
     {
         QFile file(m_dir.filePath(strName));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+
+    // Reads the progress on standard error until the first point is done; true when it was.
+    bool WaitForTheFirstPoint(std::string& strErrors)
+    {
+        QDeadlineTimer deadline(30000);
+        while (strErrors.find("Point 1 of 3") == std::string::npos && !deadline.hasExpired() &&
+               m_program.state() == QProcess::Running)
+        {
+            m_program.waitForReadyRead(200);
+            strErrors += m_program.readAllStandardError().toStdString();
+        }
+        return strErrors.find("Point 1 of 3") != std::string::npos;
     }
 
     QTemporaryDir m_dir;
@@ -168,14 +188,7 @@ TEST_P(HeadlessSweepSignalTest, StopsTheWindAndWritesThePointsSoFar)
                   m_dir.filePath("sweep.csv")});
     // The first point is done; the second is on its way up.
     std::string strErrors;
-    QDeadlineTimer deadline(30000);
-    while (strErrors.find("Point 1 of 3") == std::string::npos && !deadline.hasExpired() &&
-           m_program.state() == QProcess::Running)
-    {
-        m_program.waitForReadyRead(200);
-        strErrors += m_program.readAllStandardError().toStdString();
-    }
-    ASSERT_NE(strErrors.find("Point 1 of 3"), std::string::npos) << strErrors;
+    ASSERT_TRUE(WaitForTheFirstPoint(strErrors)) << strErrors;
     ::kill(static_cast<pid_t>(m_program.processId()), GetParam());
     ASSERT_TRUE(m_program.waitForFinished(10000));
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
@@ -193,7 +206,50 @@ TEST_P(HeadlessSweepSignalTest, StopsTheWindAndWritesThePointsSoFar)
     EXPECT_EQ(strAfter.find_first_not_of('S'), std::string::npos) << strAfter;
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, HeadlessSweepSignalTest, ::testing::Values(SIGINT, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(Signals, HeadlessSweepSignalTest,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT));
+
+TEST_F(HeadlessSweepTest, AReaderOfTheProgressThatGoesAwayDoesNotEndTheSweep)
+{
+    StartSim();
+    // "zorvantellique --sweep ... 2>&1 | head -n 1": the reader goes after the first line;
+    // the shell ends with the program's own status.
+    StartProgram(
+        {"--sweep", "10:30:10", "--settle", "1", "--average", "1", "--csv",
+         m_dir.filePath("sweep.csv")},
+        {"bash", "-c", "\"$0\" \"$@\" 2>&1 | head -n 1 >/dev/null; exit ${PIPESTATUS[0]}"});
+    ASSERT_TRUE(m_program.waitForFinished(60000));
+    EXPECT_EQ(m_program.exitCode(), 0) << "141: ended by SIGPIPE";
+    EXPECT_EQ(Split(ReadFile("sweep.csv"), '\n').size(), 5u);
+    const std::string strReceived = ReadFile("received.log");
+    ASSERT_GE(strReceived.size(), 2u);
+    EXPECT_EQ(strReceived.substr(strReceived.size() - 2), "CO");
+}
+
+TEST_F(HeadlessSweepTest, ALinkLostMidwayTriesStopWindOnceAndKeepsThePointsSoFar)
+{
+    StartSim();
+    StartProgram({"--sweep", "10:30:10", "--settle", "1", "--average", "1", "--csv",
+                  m_dir.filePath("sweep.csv")});
+    std::string strErrors;
+    ASSERT_TRUE(WaitForTheFirstPoint(strErrors)) << strErrors;
+    m_sim.Signal(SIGUSR1); // silent from now on
+    ASSERT_TRUE(m_program.waitForFinished(20000));
+    strErrors += m_program.readAllStandardError().toStdString();
+    EXPECT_EQ(m_program.exitCode(), 1) << strErrors;
+    EXPECT_NE(strErrors.find("communications with the instrument were lost"), std::string::npos)
+        << strErrors;
+    EXPECT_EQ(Split(ReadFile("sweep.csv"), '\n').size(), 3u);
+    // After the last speed: the polls and readings, the one that went unanswered, and one
+    // attempt at Stop Wind.
+    const std::string strReceived = ReadFile("received.log");
+    const std::vector<std::string> astrAfter = Commands(strReceived.substr(strReceived.rfind('W')));
+    ASSERT_GE(astrAfter.size(), 3u) << strReceived;
+    EXPECT_EQ(std::vector<std::string>(astrAfter.end() - 2, astrAfter.end()),
+              (std::vector<std::string>{"C", "O"}))
+        << strReceived;
+    EXPECT_EQ(std::count(astrAfter.begin(), astrAfter.end(), "C"), 1) << strReceived;
+}
 
 TEST_F(HeadlessSweepTest, WithoutAnInstrumentItEndsWithTwo)
 {

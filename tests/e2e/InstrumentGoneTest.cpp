@@ -1,14 +1,11 @@
 // The instrument vanishing while the program idles, in the real program against zrv-sim: the
 // program notices it without polling a dead port, says so, and the next command offers Retry,
 // which works once an instrument is back on the same COM name.
-#include "../gui/ModalDriver.h"
 #include "StartedProgram.h"
 
 #include "qt/MainFrame.h"
 
-#include <QAbstractButton>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QTimer>
 #include <sys/resource.h>
 
@@ -48,23 +45,12 @@ TEST_F(InstrumentGoneTest, IdleProgramStaysQuietSaysSoAndRetryWorksOnceItIsBack)
 
     // Page Up: the first tick's status poll fails and brings the link's message. The user
     // plugs the instrument back in and presses Retry.
-    bool bBox = false;
-    WhenModal(
-        [&](QWidget* pModal) {
-            auto* pBox = qobject_cast<QMessageBox*>(pModal);
-            ASSERT_NE(pBox, nullptr);
-            bBox = true;
-            EXPECT_TRUE(pBox->text().startsWith("Communications Error!"))
-                << pBox->text().toStdString();
-            StartSim({"--model", "2"});
-            pBox->button(QMessageBox::Retry)->click();
-        },
-        pFrame);
+    WhenCommunicationsError(QMessageBox::Retry, [this] { StartSim({"--model", "2"}); });
     PressKey(Qt::Key_PageUp);
     QDeadlineTimer deadline(10000);
     while (ReceivedBytes().find("W5\r") == std::string::npos && !deadline.hasExpired())
         RunIdle(20);
-    EXPECT_TRUE(bBox);
+    EXPECT_TRUE(m_bCommErrorBox);
     EXPECT_NE(ReceivedBytes().find("W5\r"), std::string::npos) << "the ramp goes on after Retry";
     EXPECT_EQ(theCommLink.m_bAlive, 1);
 }

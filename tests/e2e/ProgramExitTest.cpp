@@ -1,10 +1,13 @@
 // The whole program under a virtual X server against zrv-sim: however it ends during a run,
-// the instrument is told to stop and watched until it says stopped; and a run survives kill -9
-// in its recovery copy.
+// the instrument is told to stop and watched until it says stopped; a signal while it starts
+// ends it with the signal's status; the next start stops the wind a killed program left
+// running; a run survives kill -9 in its recovery copy; and giving up on a silent instrument
+// still tries to stop its wind.
 #include "ProgramProcess.h"
 #include "XServer.h"
 
 #include "files/TestFileReader.h"
+#include "files/TestFileWriter.h"
 #include "graph/xygraph.h"
 #include "run/WindSpeed.h"
 
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -122,7 +126,7 @@ TEST_F(ProgramExitE2eTest, ClosingTheWindowDuringARunStopsTheWindFirst)
 TEST_F(ProgramExitE2eTest, SignalsDuringARunStopTheWindAndExitWithTheirStatus)
 {
     StartSim({"--lag", "0.3"});
-    for (int nSignal : {SIGTERM, SIGINT, SIGHUP})
+    for (int nSignal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
     {
         SCOPED_TRACE(nSignal);
         // The signal leaves the run in the recovery copy; a fresh start is wanted here.
@@ -227,6 +231,184 @@ TEST_F(ProgramExitE2eTest, AfterKillNineTheRecoveredTestHoldsTheRunButItsLastFiv
     ASSERT_EQ(ReadTestFile(file, *pRecovered), EReadResult::Read);
     for (int nSlot : anSlots)
         EXPECT_NE(pRecovered->m_curLift.m_adRun[nSlot], EMPTY_SLOT) << nSlot;
+}
+
+// What a sanitizer or the undefined-behaviour checks write when they find something.
+bool HasSanitizerReport(const std::string& strErrors)
+{
+    return strErrors.find("Sanitizer") != std::string::npos ||
+           strErrors.find("runtime error:") != std::string::npos;
+}
+
+// When a signal comes while the program starts.
+enum class EStartMoment
+{
+    AfterMs,         // that long after the start, the instrument found
+    NotFoundBox,     // "Zorvantellique not found!" shows
+    AfterDisabledOk, // half a second after "Communications Disabled!" was answered
+};
+
+struct CStartSignalCase
+{
+    const char* m_pszName;
+    int m_nSignal;
+    EStartMoment m_eMoment;
+    int m_nMs = 0;
+
+    friend void PrintTo(const CStartSignalCase& testCase, std::ostream* pStream)
+    {
+        *pStream << testCase.m_pszName;
+    }
+};
+
+class StartupSignalTest : public ProgramExitE2eTest,
+                          public ::testing::WithParamInterface<CStartSignalCase>
+{
+protected:
+    // Cancel on the not-found box, Cancel on the COM Port dialog, OK on "Communications
+    // Disabled!".
+    void AnswerUntilCommunicationsDisabled()
+    {
+        const unsigned long nNotFound = m_x.WindowNamed(kCaption, 2, 30000);
+        ASSERT_NE(nNotFound, 0u) << "no not-found box";
+        m_x.TypeKeys(nNotFound, {"Escape"});
+        const unsigned long nPortDialog = m_x.WindowNamed(QStringLiteral("^COM Port$"));
+        ASSERT_NE(nPortDialog, 0u) << "no COM Port dialog";
+        m_x.TypeKeys(nPortDialog, {"Escape"});
+        QDeadlineTimer deadline(10000);
+        unsigned long nDisabled = 0;
+        while ((nDisabled = m_x.WindowNamed(kCaption, 2)) == nNotFound && !deadline.hasExpired())
+            QThread::msleep(50);
+        ASSERT_NE(nDisabled, 0u);
+        ASSERT_NE(nDisabled, nNotFound) << "no \"Communications Disabled!\" box";
+        m_x.TypeKeys(nDisabled, {"Return"});
+    }
+};
+
+TEST_P(StartupSignalTest, EndsWithTheSignalsStatusAndNoSanitizerReport)
+{
+    const CStartSignalCase& testCase = GetParam();
+    if (testCase.m_eMoment == EStartMoment::AfterMs)
+        StartSim({"--lag", "0.3"});
+    CProgram program(Environment());
+    switch (testCase.m_eMoment)
+    {
+    case EStartMoment::AfterMs:
+        QThread::msleep(static_cast<unsigned long>(testCase.m_nMs));
+        break;
+    case EStartMoment::NotFoundBox:
+        ASSERT_NE(m_x.WindowNamed(kCaption, 2, 30000), 0u) << "no not-found box";
+        break;
+    case EStartMoment::AfterDisabledOk:
+        ASSERT_NO_FATAL_FAILURE(AnswerUntilCommunicationsDisabled());
+        QThread::msleep(500);
+        break;
+    }
+    ::kill(static_cast<pid_t>(program.m_process.processId()), testCase.m_nSignal);
+    ASSERT_TRUE(program.m_process.waitForFinished(20000)) << "the program did not end";
+    const std::string strErrors = program.m_process.readAllStandardError().toStdString();
+    EXPECT_EQ(program.m_process.exitStatus(), QProcess::NormalExit) << strErrors;
+    EXPECT_EQ(program.m_process.exitCode(), 128 + testCase.m_nSignal) << strErrors;
+    EXPECT_FALSE(HasSanitizerReport(strErrors)) << strErrors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, StartupSignalTest,
+    ::testing::Values(CStartSignalCase{"TermAt500ms", SIGTERM, EStartMoment::AfterMs, 500},
+                      CStartSignalCase{"IntAt500ms", SIGINT, EStartMoment::AfterMs, 500},
+                      CStartSignalCase{"HupAt500ms", SIGHUP, EStartMoment::AfterMs, 500},
+                      CStartSignalCase{"TermAt1500ms", SIGTERM, EStartMoment::AfterMs, 1500},
+                      CStartSignalCase{"IntAt1500ms", SIGINT, EStartMoment::AfterMs, 1500},
+                      CStartSignalCase{"HupAt1500ms", SIGHUP, EStartMoment::AfterMs, 1500},
+                      CStartSignalCase{"TermAt2500ms", SIGTERM, EStartMoment::AfterMs, 2500},
+                      CStartSignalCase{"IntAt2500ms", SIGINT, EStartMoment::AfterMs, 2500},
+                      CStartSignalCase{"HupAt2500ms", SIGHUP, EStartMoment::AfterMs, 2500},
+                      CStartSignalCase{"TermInNotFound", SIGTERM, EStartMoment::NotFoundBox},
+                      CStartSignalCase{"IntInNotFound", SIGINT, EStartMoment::NotFoundBox},
+                      CStartSignalCase{"HupInNotFound", SIGHUP, EStartMoment::NotFoundBox},
+                      CStartSignalCase{"TermAfterDisabled", SIGTERM,
+                                       EStartMoment::AfterDisabledOk}),
+    [](const auto& info) { return std::string(info.param.m_pszName); });
+
+TEST_F(ProgramExitE2eTest, ASignalDuringTheRecoveryQuestionKeepsTheCopy)
+{
+    StartSim({"--lag", "0.3"});
+    const QString strCopy = Path("state/zorvantellique/recovery.ZRV");
+    ASSERT_TRUE(QDir().mkpath(Path("state/zorvantellique")));
+    {
+        QFile file(strCopy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(FormatTestFile(*std::make_unique<xygraph>())));
+    }
+    CProgram program(Environment());
+    ASSERT_NE(m_x.WindowNamed(kCaption, 2, 30000), 0u) << "no question about the copy";
+    ::kill(static_cast<pid_t>(program.m_process.processId()), SIGTERM);
+    ASSERT_TRUE(program.m_process.waitForFinished(20000));
+    EXPECT_EQ(program.m_process.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(QFile::exists(strCopy)) << "the signal is no answer: the copy stays";
+}
+
+// The commands the instrument received from byte nFrom on.
+std::vector<std::string> CommandsFrom(const std::string& strReceived, size_t nFrom)
+{
+    return Commands(strReceived.substr(std::min(nFrom, strReceived.size())));
+}
+
+TEST_F(ProgramExitE2eTest, AfterKillNineTheNextStartStopsTheWindItFindsRunning)
+{
+    StartSim({"--lag", "0.3"});
+    {
+        CProgram program(Environment());
+        StartRun(program);
+        ::kill(static_cast<pid_t>(program.m_process.processId()), SIGKILL);
+        ASSERT_TRUE(program.m_process.waitForFinished(5000));
+    }
+    const size_t nBefore = Received().size();
+    const size_t nRepliesBefore = Bytes("replies.log").size();
+    CProgram program(Environment());
+    // Stop Wind, then polls until the instrument says stopped.
+    ASSERT_TRUE(program.WaitFor([&] { return Received().find('O', nBefore) != std::string::npos; }))
+        << "the wind was never stopped: " << Received().substr(nBefore);
+    ASSERT_TRUE(program.WaitFor([&] {
+        const std::string strReplies = Bytes("replies.log");
+        return strReplies.size() > nRepliesBefore && strReplies.ends_with("\r2\r");
+    })) << "no poll said stopped";
+    const std::vector<std::string> astrCommands = CommandsFrom(Received(), nBefore);
+    // Identified, the splash's clear, the status asked, then Stop Wind and polls only.
+    ASSERT_GE(astrCommands.size(), 6u) << Received().substr(nBefore);
+    EXPECT_EQ(astrCommands[0], "V");
+    const auto itWindOff = std::find(astrCommands.begin(), astrCommands.end(), "O");
+    const auto itSplashClear = std::find(astrCommands.begin(), itWindOff, "C");
+    ASSERT_NE(itSplashClear, itWindOff);
+    EXPECT_EQ(std::vector<std::string>(astrCommands.begin(), itSplashClear),
+              std::vector<std::string>(itSplashClear - astrCommands.begin(), "V"));
+    const std::vector<std::string> astrAsked(itSplashClear + 1, itWindOff - 1);
+    EXPECT_FALSE(astrAsked.empty()) << "the status was not asked";
+    EXPECT_EQ(std::count(astrAsked.begin(), astrAsked.end(), "S"), long(astrAsked.size()));
+    EXPECT_EQ(*(itWindOff - 1), "C");
+    EXPECT_GE(astrCommands.end() - itWindOff, 2) << "no poll after the stop";
+    EXPECT_EQ(std::count(itWindOff + 1, astrCommands.end(), "S"),
+              astrCommands.end() - itWindOff - 1)
+        << "only polls after the stop: " << Received().substr(nBefore);
+}
+
+TEST_F(ProgramExitE2eTest, GivingUpOnASilentInstrumentTriesStopWindOnceAndSendsNothingMore)
+{
+    StartSim({"--lag", "0.3"});
+    CProgram program(Environment());
+    StartRun(program);
+    m_sim.Signal(SIGUSR1); // silent from now on
+    ASSERT_TRUE(m_sim.WaitForOutput(QStringLiteral("silent")));
+    const unsigned long nBox = m_x.WindowNamed(kCaption, 2);
+    ASSERT_NE(nBox, 0u) << "no \"Communications Error!\" box";
+    const size_t nBeforeCancel = Received().size();
+    m_x.TypeKeys(nBox, {"Escape"});
+    program.WaitFor([&] { return Received().find('O', nBeforeCancel) != std::string::npos; }, 5000);
+    QThread::msleep(1000);
+    EXPECT_EQ(CommandsFrom(Received(), nBeforeCancel), (std::vector<std::string>{"C", "O"}))
+        << "one attempt at Stop Wind, after the last speed";
+    EXPECT_LT(Received().rfind('W'), nBeforeCancel);
+    EXPECT_EQ(program.m_process.state(), QProcess::Running);
 }
 
 } // namespace

@@ -39,11 +39,11 @@ TEST(ProgramTest, FirstRunFindsTheInstrumentAndStoresItsPort)
         program.WaitFor([&] { return profile.GetProfileInt("System", "COM Port", 0) == 3; }));
 
     // The scan's "V", the identification of the port found, and once the splash has had its
-    // time, "C".
+    // time, "C" and the status (the wind is at rest: nothing more).
     auto fnReceived = [&] {
         QFile log(dir.filePath("received.log"));
         return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string();
     };
-    EXPECT_TRUE(program.WaitFor([&] { return fnReceived() == "VVC"; })) << fnReceived();
+    EXPECT_TRUE(program.WaitFor([&] { return fnReceived() == "VVCS"; })) << fnReceived();
     EXPECT_FALSE(program.m_process.waitForFinished(200)) << "the program goes on running";
 }

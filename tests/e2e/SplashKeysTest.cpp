@@ -26,7 +26,7 @@ TEST_F(SplashKeysTest, AcceleratorRemovesTheSplashAtOnceAndStillRuns)
     EXPECT_FALSE(bSplashUnderDialog);
     EXPECT_FALSE(theApp.m_pSplash);
     RunPastTheSplashTime();
-    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVS") << "identified, then no clear";
+    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVSS") << "identified, the status asked, no clear";
 }
 
 TEST_F(SplashKeysTest, OtherKeyRemovesTheSplashAtOnce)
@@ -34,7 +34,7 @@ TEST_F(SplashKeysTest, OtherKeyRemovesTheSplashAtOnce)
     PressKey(Qt::Key_Q);
     EXPECT_FALSE(theApp.m_pSplash);
     RunPastTheSplashTime();
-    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVS") << "identified, then no clear";
+    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVSS") << "identified, the status asked, no clear";
 }
 
 TEST_F(SplashKeysTest, ClickOnTheMainWindowRemovesTheSplashAtOnce)
@@ -42,7 +42,7 @@ TEST_F(SplashKeysTest, ClickOnTheMainWindowRemovesTheSplashAtOnce)
     ClickMouse(m_ui.MainWindow()->ViewWidget(), {20, 20}, Qt::LeftButton);
     EXPECT_FALSE(theApp.m_pSplash);
     RunPastTheSplashTime();
-    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVS") << "identified, then no clear";
+    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVSS") << "identified, the status asked, no clear";
 }
 
 TEST_F(SplashKeysTest, ClickOnTheSplashRemovesItAtTheNextIdleMomentWithClear)
@@ -55,5 +55,5 @@ TEST_F(SplashKeysTest, ClickOnTheSplashRemovesItAtTheNextIdleMomentWithClear)
     while (theApp.m_pSplash && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_FALSE(theApp.m_pSplash) << "the clock did not move: the click shortened the wait";
-    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVCS");
+    EXPECT_EQ(ReceivedUpToAStatusPoll(), "VVCSS");
 }

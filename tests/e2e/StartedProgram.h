@@ -1,14 +1,19 @@
 #pragma once
 
 #include "../gui/MainFrameKeys.h"
+#include "../gui/ModalDriver.h"
 #include "E2eFixture.h"
 #include "FakeClock.h"
 
 #include "app/ZRVApp.h"
+#include "qt/MainFrame.h"
 #include "qt/QtAppEvents.h"
 #include "qt/QtUserInterface.h"
 
+#include <QAbstractButton>
 #include <QDeadlineTimer>
+#include <QMessageBox>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -51,6 +56,23 @@ protected:
         while (!deadline.hasExpired())
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // Once the link's "Communications Error!" box is up over the main window, fnFirst runs
+    // and then eButton is pressed; m_bCommErrorBox says whether the box came.
+    void WhenCommunicationsError(QMessageBox::StandardButton eButton, std::function<void()> fnFirst)
+    {
+        m_bCommErrorBox = false;
+        WhenModal(
+            [this, eButton, fnFirst](QWidget* pModal) {
+                auto* pBox = qobject_cast<QMessageBox*>(pModal);
+                ASSERT_NE(pBox, nullptr);
+                m_bCommErrorBox = true;
+                EXPECT_TRUE(pBox->text().startsWith("Communications Error!"))
+                    << pBox->text().toStdString();
+                fnFirst();
+                pBox->button(eButton)->click();
+            },
+            m_ui.MainWindow());
+    }
     // What the instrument received: everything sent before a status poll it has answered.
     std::string ReceivedUpToAStatusPoll()
     {
@@ -61,4 +83,5 @@ protected:
 
     CFakeClock m_splashClock;
     CQtAppEvents m_events;
+    bool m_bCommErrorBox = false;
 };

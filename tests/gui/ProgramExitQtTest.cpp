@@ -30,7 +30,8 @@ TEST(QtSignalWatcherTest, SignalsArriveInTheLoopInOrderAndTheOldHandlersComeBack
     sigaction(SIGUSR2, &ignore, &aOld[1]);
     {
         std::vector<int> anCaught;
-        CQtSignalWatcher watcher({SIGUSR1, SIGUSR2});
+        const int anSignals[] = {SIGUSR1, SIGUSR2};
+        CQtSignalWatcher watcher(anSignals);
         watcher.m_fnSignal = [&](int nSignal) { anCaught.push_back(nSignal); };
         raise(SIGUSR1);
         raise(SIGUSR2);
@@ -96,7 +97,8 @@ TEST_F(QtProgramExitTest, FileExitKeepsTheWindowUntilTheWindHasStopped)
 TEST_F(QtProgramExitTest, ASecondSigtermDuringTheWaitEndsAtOnce)
 {
     m_bNeverStops = true;
-    CQtSignalWatcher watcher({SIGTERM});
+    const int anSignals[] = {SIGTERM};
+    CQtSignalWatcher watcher(anSignals);
     watcher.m_fnSignal = [this](int nSignal) { m_exit.OnSignal(nSignal); };
     raise(SIGTERM);
     // The second one once the wait has polled twice.

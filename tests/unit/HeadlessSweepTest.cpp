@@ -4,6 +4,7 @@
 #include "app/HeadlessSweep.h"
 #include "run/SweepTable.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,21 +108,35 @@ TEST_F(HeadlessSweepUnitTest, SignalStopsTheWindAndWritesThePointsSoFar)
     RunUntil([&] { return m_pView->SweepResults().m_aRows.size() == 1; });
     Sent();
     // Clear and wind off at once, with no question asked; then the status is watched until
-    // the wind is at rest, and a second signal meanwhile changes nothing.
-    sweep.Interrupt(15);
+    // the wind is at rest, and a hang-up meanwhile changes nothing.
+    sweep.Interrupt(SIGTERM);
     EXPECT_EQ(Sent(), "CO");
     EXPECT_FALSE(sweep.IsDone());
     EXPECT_FALSE(m_pView->IsSweeping());
-    sweep.Interrupt(2);
+    sweep.Interrupt(SIGHUP);
     Run();
     EXPECT_TRUE(sweep.IsDone());
-    EXPECT_EQ(sweep.ExitCode(), 143);
+    EXPECT_EQ(sweep.ExitCode(), 128 + SIGTERM);
     EXPECT_EQ(Sent(), "S");
     EXPECT_EQ(CsvLines(), 2u);
     // Once over, a signal changes nothing.
-    sweep.Interrupt(2);
-    EXPECT_EQ(sweep.ExitCode(), 143);
+    sweep.Interrupt(SIGINT);
+    EXPECT_EQ(sweep.ExitCode(), 128 + SIGTERM);
     EXPECT_EQ(Sent(), "");
+}
+
+TEST_F(HeadlessSweepUnitTest, ASecondInterruptEndsTheWaitAtOnceAsInTheWindow)
+{
+    CHeadlessSweep& sweep = Make();
+    sweep.Begin();
+    RunUntil([&] { return m_pView->SweepResults().m_aRows.size() == 1; });
+    Sent();
+    sweep.Interrupt(SIGTERM);
+    sweep.Interrupt(SIGINT);
+    EXPECT_TRUE(sweep.IsDone());
+    EXPECT_EQ(sweep.ExitCode(), 128 + SIGINT);
+    EXPECT_EQ(Sent(), "CO");
+    EXPECT_EQ(CsvLines(), 2u);
 }
 
 TEST_F(HeadlessSweepUnitTest, LostLinkEndsWithOneAndKeepsThePointsSoFar)

@@ -1,5 +1,6 @@
 // A run whose link failed (the user cancelled "Communications Error!") stays on screen and in
-// memory, and can still be saved: nothing of it is lost with the instrument.
+// memory, and can still be saved: nothing of it is lost with the instrument. Giving up on the
+// link makes one attempt at Stop Wind and says the wind's state is unknown.
 #include "RunViewFixture.h"
 
 #include "app/CommandIds.h"
@@ -51,5 +52,63 @@ TEST_F(LostLinkRunTest, TheRunSurvivesACancelledLinkAndCanBeSaved)
         EXPECT_EQ(pSaved->m_curLift.m_adRun[k] != EMPTY_SLOT, LiftAt(k) != EMPTY_SLOT) << k;
     EXPECT_EQ(Sent().find('O'), std::string::npos);
 }
+
+struct CGiveUpCase
+{
+    const char* m_pszName;
+    bool m_bCableAlarm; // else the instrument falls silent
+    const char* m_pszBox;
+
+    friend void PrintTo(const CGiveUpCase& testCase, std::ostream* pStream)
+    {
+        *pStream << testCase.m_pszName;
+    }
+};
+
+class GiveUpTest : public LostLinkRunTest, public ::testing::WithParamInterface<CGiveUpCase>
+{
+};
+
+TEST_P(GiveUpTest, OneAttemptAtStopWindWithShortTimeOutsThenNothing)
+{
+    theCommLink.m_fnGivenUp = [this] { m_pView->OnLinkGivenUp(); };
+    SetWindRunning(true);
+    Graph().m_dTargetSpeed = 12.5;
+    Graph().m_dRampSpeed = 12.5;
+    StartSamplingTimer(&m_wnd);
+    Tick(2);
+    Sent();
+
+    if (GetParam().m_bCableAlarm)
+        m_instrument.m_nStatus = 3;
+    else
+        m_pDevice->m_fnRespond = nullptr;
+    m_ui.m_anAnswers = {IDCANCEL};
+    Tick();
+    ASSERT_EQ(m_ui.m_aBoxes.size(), 1u);
+    EXPECT_EQ(m_ui.m_aBoxes[0].m_strText.rfind(GetParam().m_pszBox, 0), 0u);
+    EXPECT_EQ(Sent(), "SCO") << "the poll that failed, then Stop Wind once";
+    EXPECT_LT(m_pDevice->m_timeouts.m_nReadTotalConstant +
+                  m_pDevice->m_timeouts.m_nReadTotalMultiplier,
+              200u);
+    EXPECT_EQ(theCommLink.m_bAlive, 0);
+    EXPECT_FALSE(TimerRunning());
+    EXPECT_EQ(Graph().m_dTargetSpeed, 0.0);
+    EXPECT_EQ(Graph().m_dRampSpeed, 0.0);
+    EXPECT_EQ(m_wnd.m_astrStatus.back(), "Communications lost: the wind's state is unknown");
+
+    // Nothing more is sent or asked, whatever the user does.
+    Tick(3);
+    m_ui.m_anAnswers = {IDOK};
+    m_pView->OnStopWind();
+    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(m_ui.m_aBoxes.size(), 2u) << "only \"Command disabled!\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GiveUpTest,
+    ::testing::Values(CGiveUpCase{"SilentInstrument", false, "Communications Error!"},
+                      CGiveUpCase{"CableAlarm", true, "Cable is disconnected!"}),
+    [](const auto& info) { return std::string(info.param.m_pszName); });
 
 } // namespace

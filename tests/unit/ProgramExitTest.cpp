@@ -59,7 +59,7 @@ TEST_P(WindMovingTest, TheWindIsStoppedWhenItRunsOrRamps)
     EXPECT_EQ(CWindShutdown::WindIsMoving(*m_pView), testCase.m_bMoving);
     const EExitStep eStep = m_exit.OnClose(m_pView.get(), m_clock.GetTickCount());
     EXPECT_EQ(eStep, testCase.m_bMoving ? EExitStep::Wait : EExitStep::Exit);
-    EXPECT_EQ(Sent(), testCase.m_bMoving ? "CO" : "");
+    EXPECT_EQ(Sent(), testCase.m_bMoving ? "CO" : "S") << "at rest: the instrument is asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WindMovingTest,
@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(States, WindMovingTest,
                                                        true},
                                            CMovingCase{"AtRest", false, 0, 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.m_pszName); });
+
+TEST_F(ProgramExitTest, WindTheProgramHasNotHeardOfIsAskedForAndStopped)
+{
+    // Start-up has not yet asked; the instrument's wind runs.
+    m_instrument.m_nStatus = 0;
+    ASSERT_EQ(theCommLink.m_bRunning, 0);
+    EXPECT_EQ(m_exit.OnSignal(SIGTERM, m_pView.get(), m_clock.GetTickCount()), EExitStep::Wait);
+    EXPECT_EQ(Sent(), "SCO");
+}
 
 TEST_F(ProgramExitTest, CloseStopsTheWindAndPollsUntilTheInstrumentSaysStopped)
 {
