@@ -1,8 +1,8 @@
 // The commands the application object takes when the test view has no handler for them.
-#include "app/AboutDlg.h"
-#include "app/CommandIds.h"
+#include "dialogs/AboutDlg.h"
+#include "base/CommandIds.h"
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "platform/Platform.h"
 
 bool CZRVApp::OnCmdMsg(int nId)

@@ -1,8 +1,9 @@
 #include "app/HeadlessSweep.h"
 
-#include "files/SweepCsvFile.h"
-#include "graph/CZRVView.h"
-#include "graph/FixedFormat.h"
+#include "model/SweepCsvFile.h"
+#include "view/CZRVView.h"
+#include "base/FixedFormat.h"
+#include "base/Units.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 
@@ -11,9 +12,9 @@ namespace
 // "Point 2 of 3: 20.0 MPH: wind 19.98, lift 0.1012 +/- 0.0011, drag ... (7 readings)".
 std::string ProgressLine(const CSweepRow& row, size_t nPoints, const char* pszSpeedUnit, int nUnits)
 {
-    const char* pszForceUnit = nUnits != 0 ? " lb" : " kg";
+    const std::string strForceUnit = std::string(" ") + UnitNames(nUnits).m_pszForceShort;
     auto fnSpread = [&](double dMean, double dSd) {
-        return FormatFixed(dMean, 0, 4) + " +/- " + FormatFixed(dSd, 0, 4) + pszForceUnit;
+        return FormatFixed(dMean, 0, 4) + " +/- " + FormatFixed(dSd, 0, 4) + strForceUnit;
     };
     return "Point " + std::to_string(row.m_nPoint) + " of " + std::to_string(nPoints) + ": " +
            FormatFixed(row.m_dTarget, 0, 1) + " " + pszSpeedUnit + ": wind " +
@@ -115,8 +116,11 @@ void CHeadlessSweep::AfterTick(bool bTimerRunning)
             Finish(SWEEP_EXIT_FAILED, false);
             break;
         }
-        Report("zero: lift " + FormatFixed(m_view.ForceZero().Lift(), 0, 4) + " lb, drag " +
-               FormatFixed(m_view.ForceZero().Drag(), 0, 4) + " lb");
+    {
+        const std::string strForceUnit = std::string(" ") + UnitNames(m_view.UnitsMode()).m_pszForceShort;
+        Report("zero: lift " + FormatFixed(m_view.ForceZero().Lift(), 0, 4) + strForceUnit +
+               ", drag " + FormatFixed(m_view.ForceZero().Drag(), 0, 4) + strForceUnit);
+    }
         StartSweep();
         break;
     case EStep::Sweeping:

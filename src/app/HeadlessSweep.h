@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramExit.h"
-#include "run/Sweep.h"
+#include "model/Sweep.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "app/HeadlessUi.h"
 
+#include "base/ProgramLine.h"
+
 #include <algorithm>
 
 namespace
@@ -32,7 +34,7 @@ int CHeadlessUserInterface::MessageBox(const std::string& strText, unsigned nTyp
     std::string strLine = strText;
     std::replace(strLine.begin(), strLine.end(), '\r', ' ');
     std::replace(strLine.begin(), strLine.end(), '\n', ' ');
-    std::fprintf(m_pStream, "zorvantellique: %s\n", strLine.c_str());
+    std::fprintf(m_pStream, "%s\n", ProgramLine(strLine).c_str());
     std::fflush(m_pStream);
     switch (nType & MB_TYPEMASK)
     {

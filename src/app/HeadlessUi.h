@@ -16,13 +16,12 @@ public:
 
     int MessageBox(const std::string& strText, unsigned nType) override;
     int RunModal(CDialog& dlg) override;
-    CZRVView* CreateMainWindow() override { return nullptr; }
+    bool CreateMainWindow(std::unique_ptr<CView>) override { return false; }
     std::unique_ptr<ISplashWindow> CreateSplash() override { return nullptr; }
     int FileDialog(bool bOpen, const std::string& strDefExt, const std::string& strFileName,
                    unsigned nFlags, const std::string& strFilter, std::string& strPath,
                    int* pnFilterIndex) override;
     void ShowHelp() override {}
-    void ShowSweepResults(const CSweepTable&) override {}
 
 private:
     std::FILE* m_pStream;

@@ -4,7 +4,7 @@
 // When the user gives up on it there, the test view makes its last attempt at Stop Wind.
 #include "app/ZRVApp.h"
 
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "platform/SerialPort.h"

@@ -1,8 +1,8 @@
 #include "app/ProgramExit.h"
 
 #include "app/ZRVApp.h"
-#include "files/RecoveryCopy.h"
-#include "graph/CZRVView.h"
+#include "view/RecoveryCopy.h"
+#include "view/CZRVView.h"
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/WindShutdown.h"
+#include "view/WindShutdown.h"
 
 #include <cstdint>
 #include <span>

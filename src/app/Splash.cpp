@@ -3,7 +3,7 @@
 // is looked at before anything else is asked of it.
 #include "app/ZRVApp.h"
 
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "link/Commands.h"
 #include "platform/Platform.h"

@@ -1,7 +1,7 @@
 #include "app/SweepArguments.h"
 
-#include "platform/NumberText.h"
-#include "run/Sweep.h"
+#include "base/NumberText.h"
+#include "model/Sweep.h"
 
 bool ParseSweepRange(std::string_view strText, CSweepSettings& settings)
 {

@@ -1,10 +1,10 @@
 #include "app/ZRVApp.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "dialogs/ComCfg.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
-#include "link/PortAdvice.h"
+#include "link/ports/PortAdvice.h"
 #include "platform/Platform.h"
 #include "platform/UserInterface.h"
 
@@ -18,10 +18,10 @@ constexpr const char* NOT_FOUND_TEXT =
 
 void CZRVApp::ReadSettings()
 {
-    m_nUnits = GetProfileInt(SETTINGS_SECTION, SETTING_UNITS, 1);
+    m_nUnits = GetProfileInt(SETTINGS_SECTION, SETTING_UNITS, DEFAULT_UNITS);
     // Both speeds are unsigned in the profile; "Absolute Max Speed", when present, overrides.
     unsigned nMaxSpeed =
-        static_cast<unsigned>(GetProfileInt(SETTINGS_SECTION, SETTING_MAX_SPEED, 80));
+        static_cast<unsigned>(GetProfileInt(SETTINGS_SECTION, SETTING_MAX_SPEED, DEFAULT_MAX_SPEED));
     nMaxSpeed = static_cast<unsigned>(
         GetProfileInt(SETTINGS_SECTION, SETTING_ABSOLUTE_MAX_SPEED, static_cast<int>(nMaxSpeed)));
     m_dMaxSpeed = nMaxSpeed;
@@ -30,7 +30,9 @@ void CZRVApp::ReadSettings()
 bool CZRVApp::InitInstance()
 {
     ReadSettings();
-    m_pView = g_platform.m_pUi->CreateMainWindow();
+    auto pView = std::make_unique<CZRVView>(m_nUnits, m_dMaxSpeed);
+    CZRVView* pShown = pView.get();
+    m_pView = g_platform.m_pUi->CreateMainWindow(std::move(pView)) ? pShown : nullptr;
     WatchForInstrumentLoss();
     FindInstrument();
     // The window was drawn before the instrument was known; the decimals of its force labels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Settings.h"
 #include "platform/UserInterface.h"
 
 #include <cstdint>
@@ -51,8 +52,8 @@ public:
     // Once, after the splash has gone: offers the test a recovery copy holds (src/files).
     void OfferRecovery();
 
-    int m_nUnits = 1;            // 1 English, 0 metric, as read from the settings at start
-    double m_dMaxSpeed = 80.0;   // mph, as read from the settings at start
+    int m_nUnits = DEFAULT_UNITS;            // 1 English, 0 metric, as read from the settings at start
+    double m_dMaxSpeed = DEFAULT_MAX_SPEED;   // mph, as read from the settings at start
     CZRVView* m_pView = nullptr; // owned by the main window
     std::unique_ptr<ISplashWindow> m_pSplash;
     uint32_t m_dwSplashStart = 0;

@@ -1,8 +1,8 @@
 #include "dialogs/AdConfig.h"
 
-#include "dialogs/AirDensity.h"
-#include "graph/FixedFormat.h"
-#include "run/WindSpeed.h"
+#include "model/AirDensity.h"
+#include "base/FixedFormat.h"
+#include "model/WindSpeed.h"
 
 const CDlgTemplate& AdConfigTemplate()
 {

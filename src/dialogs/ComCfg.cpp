@@ -1,6 +1,6 @@
 #include "dialogs/ComCfg.h"
 
-#include "link/ReplyScanner.h"
+#include "link/ports/ComPortNames.h"
 
 #include <string_view>
 
@@ -41,9 +41,9 @@ void CComCfg::DoDataExchange(CDataExchange* pDX)
 
 bool PortNumberOfText(const std::string& strText, int& nPort)
 {
-    std::string_view strView(strText);
-    if (!strView.starts_with("COM"))
+    const int nNumber = ParseComNumber(strText);
+    if (nNumber == 0)
         return false;
-    CReplyScanner scanner(strView.substr(3));
-    return scanner.Int(nPort);
+    nPort = nNumber;
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "dialogs/ConfigDlg.h"
 
+#include "base/Units.h"
+
 const CDlgTemplate& ConfigDlgTemplate()
 {
     constexpr unsigned EDIT = CTL_AUTOHSCROLL | CTL_TABSTOP;
@@ -70,7 +72,7 @@ void CConfigDlg::OnMetric()
 void CConfigDlg::SetUnitLabels(bool bMetric)
 {
     SetDlgItemText(IDC_CFG_AREA_UNIT, bMetric ? "Sq. cm." : "Sq. in.");
-    SetDlgItemText(IDC_CFG_SPEED_UNIT, bMetric ? "KPH" : "MPH");
+    SetDlgItemText(IDC_CFG_SPEED_UNIT, UnitNames(bMetric ? 0 : 1).m_pszSpeed);
 }
 
 void CConfigDlg::DoDataExchange(CDataExchange* pDX)

@@ -1,5 +1,7 @@
 #include "dialogs/SweepDlg.h"
 
+#include "base/Units.h"
+
 #include "platform/Platform.h"
 
 namespace
@@ -45,7 +47,7 @@ CSweepDlg::CSweepDlg() : CDialog(SweepDlgTemplate()) {}
 bool CSweepDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const char* pszSpeed = m_nUnits != 0 ? "MPH" : "KPH";
+    const char* pszSpeed = UnitNames(m_nUnits).m_pszSpeed;
     for (int nId : {IDC_SWEEP_FROM_UNIT, IDC_SWEEP_TO_UNIT, IDC_SWEEP_STEP_UNIT})
         SetDlgItemText(nId, pszSpeed);
     SetDlgItemText(IDC_SWEEP_LENGTH_UNIT, m_nUnits != 0 ? "in" : "cm");
@@ -63,7 +65,7 @@ void CSweepDlg::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || pDX->m_bFailed)
         return;
     const std::string strProblem =
-        CheckSweepSettings(m_settings, m_dMaxSpeed, m_nUnits != 0 ? "MPH" : "KPH");
+        CheckSweepSettings(m_settings, m_dMaxSpeed, UnitNames(m_nUnits).m_pszSpeed);
     if (!strProblem.empty())
     {
         AfxMessageBox(strProblem, MB_ICONEXCLAMATION);

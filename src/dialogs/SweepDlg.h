@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Dialog.h"
-#include "run/Sweep.h"
+#include "model/Sweep.h"
 
 constexpr int IDD_SWEEP = 180;
 constexpr int IDC_SWEEP_FROM = 1060;

@@ -1,7 +1,7 @@
 #include "link/CommLink.h"
 
 #include "link/Commands.h"
-#include "link/PortAdvice.h"
+#include "link/ports/PortAdvice.h"
 #include "platform/Platform.h"
 
 #include <string>

@@ -49,7 +49,6 @@ public:
     int m_bAlive = 0;                     // communications enabled
     int m_bRunning = 0;                   // the instrument reports its wind running
     int m_bReturnToZero = 0;              // Stop Wind until the instrument reports stopped
-    int m_nTimerId = 0;                   // the sampling timer's id
     int m_nModel = 0;                     // 0 none, 1 first model, 2 the "V6" model
     // Ports that failed to open for a known reason in the last OpenPort or ScanPorts: the
     // messages about a missing instrument say why.

@@ -1,6 +1,6 @@
 #include "platform/Dialog.h"
 
-#include "platform/NumberText.h"
+#include "base/NumberText.h"
 #include "platform/UserInterface.h"
 
 #include <algorithm>

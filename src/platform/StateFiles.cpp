@@ -1,17 +1,13 @@
 #include "platform/StateFiles.h"
 
+#include "base/XdgFolders.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
 
 namespace
 {
-std::string AbsoluteEnv(const char* pszName)
-{
-    const char* pszValue = std::getenv(pszName);
-    return pszValue != nullptr && pszValue[0] == '/' ? std::string(pszValue) : std::string();
-}
-
 // Formats with digits only, whatever the locale.
 std::string FileTime(const std::string& strPath, const char* pszFormat)
 {
@@ -28,10 +24,7 @@ std::string FileTime(const std::string& strPath, const char* pszFormat)
 
 std::string StateDirectory()
 {
-    std::string strBase = AbsoluteEnv("XDG_STATE_HOME");
-    if (strBase.empty())
-        strBase = AbsoluteEnv("HOME") + "/.local/state";
-    return strBase + "/zorvantellique";
+    return XdgProgramFolder("XDG_STATE_HOME", ".local/state").string();
 }
 
 std::string FileTimeText(const std::string& strPath)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/Dialog.h"
+#include "platform/View.h"
 
 #include <memory>
 #include <string>
 
-class CZRVView;
-struct CSweepTable;
 
 // The splash window over the main window at start-up: shown once, destroyed once.
 class ISplashWindow
@@ -26,9 +25,10 @@ public:
     // A modal message box with the application title; nType combines a button set and an
     // icon (MB_RETRYCANCEL | MB_ICONEXCLAMATION). Returns IDOK, IDCANCEL, IDRETRY, IDYES or IDNO.
     virtual int MessageBox(const std::string& strText, unsigned nType) = 0;
-    // Builds and shows the main window with its test view, which it owns; returns the view
-    // (null where the desktop shows none). The view has its window and its OnInitialUpdate.
-    virtual CZRVView* CreateMainWindow() = 0;
+    // Builds and shows the main window around the test view, which it then owns; false where
+    // the desktop shows none (the view is dropped then). The view has its window and its
+    // OnInitialUpdate when this returns true.
+    virtual bool CreateMainWindow(std::unique_ptr<CView> pView) = 0;
     // Creates the splash window, centred on the screen and not yet shown.
     virtual std::unique_ptr<ISplashWindow> CreateSplash() = 0;
     // A file dialog, open or save. strFilter is pairs of "description|pattern|" ending in an
@@ -43,9 +43,6 @@ public:
     // Shows the program's manual in its help window at the first page, or raises the window
     // when it is already open.
     virtual void ShowHelp() = 0;
-    // Shows the "Sweep Results" window with this table (a copy), or brings it up to date and
-    // to the front; it does not wait for the window to close.
-    virtual void ShowSweepResults(const CSweepTable& table) = 0;
 };
 
 constexpr unsigned OFN_OVERWRITEPROMPT = 0x2;

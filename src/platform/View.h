@@ -14,6 +14,8 @@ public:
     // The paint message: the whole client area is drawn again.
     virtual void OnPaint() {}
     virtual void OnDraw(CDC* pDC) = 0;
+    // Draws the page for the printer on its context.
+    virtual void OnPrint(CDC* /*pDC*/) {}
     virtual void OnTimer(int /*nIdEvent*/) {}
     virtual void OnLButtonDblClk(CPoint /*point*/) {}
 

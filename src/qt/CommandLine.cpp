@@ -1,8 +1,10 @@
 #include "qt/CommandLine.h"
 
-#include "app/AboutDlg.h"
+#include "base/ProgramLine.h"
+
+#include "dialogs/AboutDlg.h"
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +32,7 @@ void Print(const QString& strText, FILE* pFile)
 
 void ReportLine(const std::string& strLine)
 {
-    std::fprintf(stderr, "zorvantellique: %s\n", strLine.c_str());
+    std::fprintf(stderr, "%s\n", ProgramLine(strLine).c_str());
     std::fflush(stderr);
 }
 

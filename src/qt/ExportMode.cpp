@@ -1,6 +1,6 @@
 #include "qt/ExportMode.h"
 
-#include "files/BatchExport.h"
+#include "app/BatchExport.h"
 #include "platform/Platform.h"
 #include "qt/QtPictures.h"
 

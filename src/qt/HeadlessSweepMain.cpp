@@ -3,14 +3,14 @@
 #include "app/HeadlessSweep.h"
 #include "app/HeadlessUi.h"
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "platform/Platform.h"
 #include "qt/QtClock.h"
 #include "qt/QtProfile.h"
 #include "qt/QtSerialLayer.h"
 #include "qt/QtSignalWatcher.h"
 #include "qt/SweepCommandLine.h"
-#include "run/WindSpeed.h"
+#include "model/WindSpeed.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ int RunSweepMode(const QCommandLineParser& parser)
     theApp.InitHeadless(job.m_nUnits);
 
     CHeadlessViewWindow wnd;
-    CZRVView view;
+    CZRVView view(theApp.m_nUnits, theApp.m_dMaxSpeed);
     view.m_pWnd = &wnd;
     view.OnInitialUpdate();
     theApp.m_pView = &view;
@@ -49,14 +49,22 @@ int RunSweepMode(const QCommandLineParser& parser)
     if (sweep.IsDone())
         return sweep.ExitCode();
 
-    // The view's sampling timer, ticked here while the view keeps it running.
+    // The sweep's steps follow the sampling at every tick of the view's driver, which keeps the
+    // window's timer running until the sweep is done.
+    const int nSweepTick = view.Ticks().Add([&](uint32_t) {
+        sweep.AfterTick(view.IsSampling());
+        if (sweep.IsDone())
+        {
+            view.Ticks().Stop(nSweepTick);
+            QCoreApplication::exit(sweep.ExitCode());
+        }
+    });
+    view.Ticks().Start(nSweepTick);
+    // The headless window's timer: the view's tick while the driver keeps it running.
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (wnd.IsTimerRunning(SAMPLE_TIMER_ID))
             view.OnTimer(SAMPLE_TIMER_ID);
-        sweep.AfterTick(wnd.IsTimerRunning(SAMPLE_TIMER_ID));
-        if (sweep.IsDone())
-            QCoreApplication::exit(sweep.ExitCode());
     });
     // The wind may still be coming down; the ticks above watch it and end the program.
     watcher.m_fnSignal = [&](int nSignal) { sweep.Interrupt(nSignal); };

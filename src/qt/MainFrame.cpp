@@ -1,10 +1,10 @@
 #include "qt/MainFrame.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/FramePlacement.h"
 #include "app/Resources.h"
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
+#include "platform/View.h"
 #include "qt/Artwork.h"
 #include "qt/QtDialogHost.h"
 #include "qt/QtViewWidget.h"
@@ -77,7 +77,7 @@ QString Latin1(const char* psz)
 }
 } // namespace
 
-CMainFrame::CMainFrame(std::unique_ptr<CZRVView> pView)
+CMainFrame::CMainFrame(std::unique_ptr<CView> pView)
     : m_pView(std::move(pView)), m_pPrinter(std::make_unique<QPrinter>())
 {
     m_fnCommand = [this](int nId) { OnCommand(nId); };

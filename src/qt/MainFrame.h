@@ -8,7 +8,7 @@
 #include <memory>
 
 class CQtViewWidget;
-class CZRVView;
+class CView;
 class QLabel;
 class QPrinter;
 class QToolBar;
@@ -26,10 +26,10 @@ class CMainFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit CMainFrame(std::unique_ptr<CZRVView> pView);
+    explicit CMainFrame(std::unique_ptr<CView> pView);
     ~CMainFrame() override;
 
-    CZRVView& View() const { return *m_pView; }
+    CView& View() const { return *m_pView; }
     CQtViewWidget* ViewWidget() const { return m_pViewWidget; }
     QToolBar* ToolBar() const { return m_pToolBar; }
     // The action that runs a command from the menu or the toolbar; null for none.
@@ -76,7 +76,7 @@ private:
     // The test view's page count is one: the dialogs offer no page range.
     void PreparePrinting();
 
-    std::unique_ptr<CZRVView> m_pView;
+    std::unique_ptr<CView> m_pView;
     CQtViewWidget* m_pViewWidget = nullptr;
     QToolBar* m_pToolBar = nullptr;
     std::map<int, QAction*> m_mapActions;

@@ -1,8 +1,9 @@
 #include "qt/PortOptions.h"
 
-#include "qt/PortLinks.h"
-#include "qt/PortList.h"
-#include "qt/PortProbe.h"
+#include "qt/QtSerialLayer.h"
+
+#include "link/ports/PortLinks.h"
+#include "link/ports/PortList.h"
 
 #include <QCommandLineParser>
 #include <QSerialPortInfo>

@@ -1,6 +1,6 @@
 #include "qt/QtPictures.h"
 
-#include "app/AboutDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "qt/PngEncoder.h"
 #include "qt/QtDC.h"
 #include "qt/QtVectorDC.h"

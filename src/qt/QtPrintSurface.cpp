@@ -1,12 +1,12 @@
 #include "qt/QtPrintSurface.h"
 
-#include "graph/CZRVView.h"
+#include "platform/View.h"
 #include "qt/QtVectorDC.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-bool PrintView(CZRVView& view, QPrinter& printer)
+bool PrintView(CView& view, QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))

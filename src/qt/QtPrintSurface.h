@@ -1,7 +1,7 @@
 #pragma once
 
-class CZRVView;
+class CView;
 class QPrinter;
 
 // Prints the view's one page on the printer in vectors, at the printer's resolution.
-bool PrintView(CZRVView& view, QPrinter& printer);
+bool PrintView(CView& view, QPrinter& printer);

@@ -1,5 +1,8 @@
 #include "qt/QtProfile.h"
 
+#include "base/NumberText.h"
+#include "base/XdgFolders.h"
+
 #include <QDir>
 #include <QIODevice>
 #include <QSettings>
@@ -14,18 +17,6 @@ const QString GENERAL_SECTION = QStringLiteral("General");
 QString Key(const std::string& strSection, const std::string& strEntry)
 {
     return QString::fromStdString(strSection) + '/' + QString::fromStdString(strEntry);
-}
-
-// A decimal integer with optional sign and surrounding blanks, in range for int.
-bool ParseInt(const QString& strText, int& nValue)
-{
-    const std::string strDigits = strText.trimmed().toStdString();
-    const char* pBegin = strDigits.data();
-    const char* pEnd = pBegin + strDigits.size();
-    if (pBegin < pEnd && *pBegin == '+')
-        ++pBegin;
-    auto result = std::from_chars(pBegin, pEnd, nValue);
-    return pBegin < pEnd && result.ec == std::errc() && result.ptr == pEnd;
 }
 
 // Keys and sections are written as they are, blanks included ("Max Speed"); a %XX escape (as
@@ -130,10 +121,8 @@ QString CQtProfile::DefaultPath()
     QString strPath = qEnvironmentVariable("ZRV_PROFILE");
     if (!strPath.isEmpty())
         return strPath;
-    QString strConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (strConfig.isEmpty())
-        strConfig = QDir::homePath() + "/.config";
-    return strConfig + "/zorvantellique/Zorvantellique.ini";
+    const std::filesystem::path folder = XdgProgramFolder("XDG_CONFIG_HOME", ".config");
+    return QString::fromStdString((folder / "Zorvantellique.ini").string());
 }
 
 int CQtProfile::GetProfileInt(const std::string& strSection, const std::string& strEntry,
@@ -146,7 +135,7 @@ int CQtProfile::GetProfileInt(const std::string& strSection, const std::string& 
     if (value.typeId() != QMetaType::QString)
         return nDefault;
     int nValue = 0;
-    return ParseInt(value.toString(), nValue) ? nValue : nDefault;
+    return ParseWhole(value.toString().toStdString(), nValue) ? nValue : nDefault;
 }
 
 bool CQtProfile::WriteProfileInt(const std::string& strSection, const std::string& strEntry,

@@ -2,15 +2,13 @@
 
 #include "app/ZRVApp.h"
 #include "platform/Platform.h"
-#include "run/WindSpeed.h"
+#include "view/CZRVView.h"
 
 #include <QApplication>
 #include <QSessionManager>
 
 CQtProgramExit::CQtProgramExit()
 {
-    m_tickTimer.setInterval(SAMPLE_PERIOD_MS);
-    connect(&m_tickTimer, &QTimer::timeout, this, &CQtProgramExit::OnTick);
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { OnSessionEnding(); });
 }
@@ -57,8 +55,7 @@ void CQtProgramExit::Apply(EExitStep eStep)
     switch (eStep)
     {
     case EExitStep::Wait:
-        if (!m_tickTimer.isActive())
-            m_tickTimer.start();
+        StartWaiting();
         break;
     case EExitStep::Exit:
         End();
@@ -68,15 +65,26 @@ void CQtProgramExit::Apply(EExitStep eStep)
     }
 }
 
-void CQtProgramExit::OnTick()
+void CQtProgramExit::StartWaiting()
 {
-    if (m_exit.Tick(GetTickCount()))
+    // A wait is only asked for with a view whose wind is being stopped.
+    CTickDriver& ticks = theApp.m_pView->Ticks();
+    if (m_nWaitTick == 0)
+        m_nWaitTick = ticks.Add([this](uint32_t dwNow) { OnTick(dwNow); });
+    if (!ticks.IsRunning(m_nWaitTick))
+        ticks.Start(m_nWaitTick);
+}
+
+void CQtProgramExit::OnTick(uint32_t dwNow)
+{
+    if (m_exit.Tick(dwNow))
         End();
 }
 
 void CQtProgramExit::End()
 {
-    m_tickTimer.stop();
+    if (m_nWaitTick != 0 && theApp.m_pView != nullptr)
+        theApp.m_pView->Ticks().Stop(m_nWaitTick);
     m_bEnded = true;
     QCoreApplication::exit(m_exit.ExitCode());
 }

@@ -3,11 +3,12 @@
 #include "app/ProgramExit.h"
 
 #include <QObject>
-#include <QTimer>
+
+#include <cstdint>
 
 // The desktop side of ending the program: the main window's close, signals and the desktop
-// session come here; CProgramExit decides, and this ends the event loop, after ticking the
-// wind's wait when there is one.
+// session come here; CProgramExit decides, and this ends the event loop, after the wind's wait
+// when there is one: an observer of the view's tick.
 class CQtProgramExit : public QObject
 {
 public:
@@ -26,10 +27,11 @@ public:
 
 private:
     void Apply(EExitStep eStep);
-    void OnTick();
+    void StartWaiting();
+    void OnTick(uint32_t dwNow);
     void End();
 
     CProgramExit m_exit;
-    QTimer m_tickTimer;
+    int m_nWaitTick = 0; // the wait's observer of the view's tick; 0 before the first wait
     bool m_bEnded = false;
 };

@@ -1,8 +1,19 @@
 #include "qt/QtSerialLayer.h"
 
-#include "qt/ComPortNames.h"
-#include "qt/PortProbe.h"
+#include "link/ports/ComPortNames.h"
+#include "link/ports/PortProbe.h"
 #include "qt/QtSerialPort.h"
+
+namespace
+{
+
+CPortFault OpenFault(const std::filesystem::path& device, const CQtSerialPort& port)
+{
+    return ClassifyOpenFailure(device, port.Error() == QSerialPort::PermissionError,
+                               port.ErrorString().toStdString());
+}
+
+} // namespace
 
 std::unique_ptr<ISerialPort> CQtSerialLayer::Open(const std::string& strName)
 {
@@ -26,9 +37,17 @@ std::unique_ptr<ISerialPort> CQtSerialLayer::Open(const std::string& strName)
         std::make_unique<CQtSerialPort>(QString::fromStdString(device->string()), m_fnDeviceLost);
     if (!pPort->IsOpen())
     {
-        m_lastFault = ClassifyOpenFailure(*device, pPort->Error(), pPort->ErrorString());
+        m_lastFault = OpenFault(*device, *pPort);
         m_lastFault.m_strName = strCom;
         return nullptr;
     }
     return pPort;
+}
+
+CPortFault ProbePort(const std::filesystem::path& device)
+{
+    CQtSerialPort port(QString::fromStdString(device.string()));
+    if (port.IsOpen())
+        return {"", device.string(), EPortFault::None, ""};
+    return OpenFault(device, port);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/SerialPort.h"
 
+#include <filesystem>
+
 // Opens "COMn:" names: the name is resolved to a device (ResolveComName) at each open, so a
 // link made or changed while the program runs is seen at the next open or scan.
 class CQtSerialLayer : public ISerialLayer
@@ -13,3 +15,6 @@ public:
 private:
     CPortFault m_lastFault;
 };
+
+// Opens the device as the program would, closes it again, and says whether that worked.
+CPortFault ProbePort(const std::filesystem::path& device);

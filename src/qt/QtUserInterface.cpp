@@ -1,6 +1,6 @@
 #include "qt/QtUserInterface.h"
 
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "qt/Artwork.h"
 #include "qt/HelpWindow.h"
 #include "qt/MainFrame.h"
@@ -100,13 +100,13 @@ int CQtUserInterface::MessageBox(const std::string& strText, unsigned nType)
     return Result(box.exec());
 }
 
-CZRVView* CQtUserInterface::CreateMainWindow()
+bool CQtUserInterface::CreateMainWindow(std::unique_ptr<CView> pView)
 {
-    m_pMainWindow = std::make_unique<CMainFrame>(std::make_unique<CZRVView>());
+    m_pMainWindow = std::make_unique<CMainFrame>(std::move(pView));
     m_pMainWindow->show();
     // The view's window has its size now; the view starts its first, empty test.
     m_pMainWindow->View().OnInitialUpdate();
-    return &m_pMainWindow->View();
+    return true;
 }
 
 void CQtUserInterface::ShowHelp()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UserInterface.h"
+#include "view/ResultWindows.h"
 
 #include <QString>
 #include <memory>
@@ -11,15 +12,15 @@ class CSweepResultsWindow;
 
 // The desktop side of the program's user interaction: message boxes, the main window, the
 // splash, file dialogs and modal dialogs built from their templates.
-class CQtUserInterface : public IUserInterface
+class CQtUserInterface : public IUserInterface, public IResultWindows
 {
 public:
     CQtUserInterface();
     ~CQtUserInterface() override;
 
     int MessageBox(const std::string& strText, unsigned nType) override;
-    // Builds and shows the main frame with its test view; returns the view.
-    CZRVView* CreateMainWindow() override;
+    // Builds and shows the main frame around the test view.
+    bool CreateMainWindow(std::unique_ptr<CView> pView) override;
     std::unique_ptr<ISplashWindow> CreateSplash() override;
     int RunModal(CDialog& dlg) override;
     int FileDialog(bool bOpen, const std::string& strDefExt, const std::string& strFileName,

@@ -1,5 +1,7 @@
 #include "qt/SplashScreen.h"
 
+#include "base/Version.h"
+
 #include "qt/Artwork.h"
 
 #include <QGuiApplication>
@@ -60,5 +62,5 @@ void CSplashScreen::paintEvent(QPaintEvent* /*pEvent*/)
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(VERSION_POS, size()), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Version 4.01"));
+                     QString::fromLatin1(SPLASH_VERSION));
 }

@@ -1,7 +1,7 @@
 #include "qt/SweepCommandLine.h"
 
 #include "app/SweepArguments.h"
-#include "platform/NumberText.h"
+#include "base/NumberText.h"
 #include "qt/HeadlessSweepMain.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "qt/SweepResultsWindow.h"
 
-#include "files/SweepCsvFile.h"
+#include "model/SweepCsvFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/SweepTable.h"
+#include "model/SweepTable.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 // named on the command line and runs the event loop, which feeds the application object its
 // input and idle time.
 #include "app/ZRVApp.h"
-#include "files/RecoveryCopy.h"
+#include "view/RecoveryCopy.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "platform/StateFiles.h"
@@ -18,6 +18,7 @@
 #include "qt/QtSerialLayer.h"
 #include "qt/QtSignalWatcher.h"
 #include "qt/QtUserInterface.h"
+#include "view/ResultWindows.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -54,8 +55,7 @@ int main(int argc, char* argv[])
         return *nExit;
     if (!CanOpenDisplay())
     {
-        std::fputs("zorvantellique: no display (set DISPLAY or QT_QPA_PLATFORM=offscreen)\n",
-                   stderr);
+        ReportLine("no display (set DISPLAY or QT_QPA_PLATFORM=offscreen)");
         return 1;
     }
     QApplication app(argc, argv);
@@ -67,6 +67,7 @@ int main(int argc, char* argv[])
     CQtClock clock;
     CQtPictureMaker pictures;
     g_platform = {&profile, &serial, &ui, &clock, &pictures};
+    g_pResultWindows = &ui;
     CQtAppEvents events;
     // Signals are caught before the instrument is touched, so the wind is never left running.
     CQtProgramExit programExit;

@@ -6,7 +6,7 @@
 #include "E2eFixture.h"
 
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "qt/MainFrame.h"
 #include "qt/QtUserInterface.h"
@@ -30,7 +30,11 @@ protected:
         ASSERT_EQ(theCommLink.ScanPorts(), 3);
         theCommLink.m_bAlive = 1;
         theApp = CZRVApp();
-        theApp.m_pView = m_ui.CreateMainWindow();
+        {
+            auto pView = std::make_unique<CZRVView>();
+            theApp.m_pView = pView.get();
+            m_ui.CreateMainWindow(std::move(pView));
+        }
         m_pFrame = m_ui.MainWindow();
         ASSERT_TRUE(Activate(m_pFrame));
         Received(); // the identification

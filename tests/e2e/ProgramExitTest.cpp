@@ -6,10 +6,10 @@
 #include "ProgramProcess.h"
 #include "XServer.h"
 
-#include "files/TestFileReader.h"
-#include "files/TestFileWriter.h"
-#include "graph/xygraph.h"
-#include "run/WindSpeed.h"
+#include "model/TestFileReader.h"
+#include "model/TestFileWriter.h"
+#include "view/xygraph.h"
+#include "model/WindSpeed.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -228,7 +228,7 @@ TEST_F(ProgramExitE2eTest, AfterKillNineTheRecoveredTestHoldsTheRunButItsLastFiv
     }
     auto pRecovered = std::make_unique<xygraph>();
     std::ifstream file(strCopy, std::ios::binary);
-    ASSERT_EQ(ReadTestFile(file, *pRecovered), EReadResult::Read);
+    ASSERT_EQ(pRecovered->LoadTestFile(file), EReadResult::Read);
     for (int nSlot : anSlots)
         EXPECT_NE(pRecovered->m_curLift.m_adRun[nSlot], EMPTY_SLOT) << nSlot;
 }

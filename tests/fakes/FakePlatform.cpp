@@ -5,6 +5,7 @@
 void CFakePlatformTest::SetUp()
 {
     g_platform = CPlatform{&m_profile, &m_serial, &m_ui, &m_clock};
+    g_pResultWindows = &m_ui;
     theCommLink = CCommLink();
 }
 
@@ -16,6 +17,7 @@ void CFakePlatformTest::TearDown()
     EXPECT_TRUE(m_ui.m_anFilterIndexes.empty()) << "file dialog filters left unused";
     theCommLink = CCommLink();
     g_platform = CPlatform();
+    g_pResultWindows = nullptr;
 }
 
 void CLinkedPlatformTest::SetUp()

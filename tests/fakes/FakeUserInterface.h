@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/UserInterface.h"
-#include "run/SweepTable.h"
+#include "model/SweepTable.h"
+#include "view/ResultWindows.h"
 
 #include <deque>
 #include <functional>
@@ -49,7 +50,7 @@ private:
 };
 
 // Message boxes answered from a script; every box shown is recorded.
-class CFakeUserInterface : public IUserInterface
+class CFakeUserInterface : public IUserInterface, public IResultWindows
 {
 public:
     struct CBox
@@ -61,10 +62,10 @@ public:
     int MessageBox(const std::string& strText, unsigned nType) override;
     int RunModal(CDialog& dlg) override;
     // Counts the windows; the program then runs without a view.
-    CZRVView* CreateMainWindow() override
+    bool CreateMainWindow(std::unique_ptr<CView>) override
     {
         ++m_nMainWindows;
-        return nullptr;
+        return false;
     }
     std::unique_ptr<ISplashWindow> CreateSplash() override
     {

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the test file reader, then checks that what it read writes out as a
 // file that reads back to the same bytes.
 
-#include "files/TestFileReader.h"
-#include "files/TestFileWriter.h"
-#include "graph/xygraph.h"
+#include "model/TestFileReader.h"
+#include "model/TestFileWriter.h"
+#include "view/xygraph.h"
 
 #include <cstdint>
 #include <cstdio>

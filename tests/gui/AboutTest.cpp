@@ -1,7 +1,7 @@
 // The About box through the real dialog host.
 #include "ModalDriver.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/ZRVApp.h"
 #include "platform/Platform.h"
 #include "qt/QtDialogHost.h"

@@ -1,4 +1,4 @@
-#include "qt/ComPortNames.h"
+#include "link/ports/ComPortNames.h"
 
 #include <QTemporaryDir>
 #include <fstream>

@@ -3,15 +3,15 @@
 // each dialog is also saved there as dialog-<id>.png.
 #include "ModalDriver.h"
 
-#include "app/AboutDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/AdConfig.h"
 #include "dialogs/AxisDlg.h"
 #include "dialogs/ComCfg.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/SweepDlg.h"
-#include "files/Comentdlg.h"
+#include "dialogs/Comentdlg.h"
 #include "qt/QtDialogHost.h"
-#include "run/Gowind.h"
+#include "dialogs/Gowind.h"
 
 #include <QCheckBox>
 #include <QComboBox>

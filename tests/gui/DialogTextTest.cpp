@@ -9,11 +9,11 @@
 #include "ModalDriver.h"
 
 #include "dialogs/AdConfig.h"
-#include "dialogs/AirDensity.h"
+#include "model/AirDensity.h"
 #include "dialogs/AxisDlg.h"
 #include "dialogs/ComCfg.h"
-#include "files/Comentdlg.h"
-#include "graph/FixedFormat.h"
+#include "dialogs/Comentdlg.h"
+#include "base/FixedFormat.h"
 #include "qt/QtDC.h"
 #include "qt/QtDialogHost.h"
 #include "qt/QtUserInterface.h"
@@ -115,7 +115,6 @@ protected:
     {
         m_oldPlatform = g_platform;
         g_platform.m_pUi = &m_ui;
-        theApp.m_nUnits = 1;
         m_pView = std::make_unique<CTestView>();
         m_pView->m_pWnd = &m_wnd;
         m_pView->OnInitialUpdate();

@@ -5,8 +5,8 @@
 #include "MainFrameKeys.h"
 #include "ModalDriver.h"
 
-#include "app/CommandIds.h"
-#include "files/Export.h"
+#include "base/CommandIds.h"
+#include "view/Export.h"
 #include "qt/CommandLine.h"
 #include "qt/MainFrame.h"
 #include "qt/QtDC.h"
@@ -206,7 +206,7 @@ TEST_F(ExportPictureTest, MenuExportFollowsTheFilterChosen)
     g_platform.m_pUi = &ui;
     CMainFrame frame(std::make_unique<CZRVView>());
     ASSERT_TRUE(Activate(&frame));
-    theApp.m_pView = &frame.View();
+    theApp.m_pView = static_cast<CZRVView*>(&frame.View());
     QStringList astrFilters;
     WhenModal(
         [&](QWidget* pModal) {

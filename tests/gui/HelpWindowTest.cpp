@@ -3,13 +3,14 @@
 #include "FakeSerial.h"
 #include "MainFrameKeys.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/ZRVApp.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "qt/HelpWindow.h"
 #include "qt/MainFrame.h"
 #include "qt/QtUserInterface.h"
+#include "view/CZRVView.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +28,11 @@ protected:
         m_oldPlatform = g_platform;
         g_platform = {nullptr, &m_serial, &m_ui, &m_clock};
         theCommLink = CCommLink();
-        theApp.m_pView = m_ui.CreateMainWindow();
+        {
+            auto pView = std::make_unique<CZRVView>();
+            theApp.m_pView = pView.get();
+            m_ui.CreateMainWindow(std::move(pView));
+        }
         ASSERT_TRUE(Activate(m_ui.MainWindow()));
     }
     void TearDown() override

@@ -3,10 +3,10 @@
 #include "MainFrameKeys.h"
 #include "ModalDriver.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/FramePlacement.h"
 #include "app/Resources.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "qt/Artwork.h"
 #include "qt/MainFrame.h"
 #include "qt/QtViewWidget.h"

@@ -8,18 +8,18 @@
 #include "MainFrameKeys.h"
 #include "ModalDriver.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/ZRVApp.h"
 #include "dialogs/SweepDlg.h"
-#include "files/Comentdlg.h"
-#include "graph/CZRVView.h"
+#include "dialogs/Comentdlg.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "qt/MainFrame.h"
 #include "qt/QtUserInterface.h"
 #include "qt/QtViewWidget.h"
-#include "run/RunTable.h"
-#include "run/WindSpeed.h"
+#include "model/RunTable.h"
+#include "model/WindSpeed.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>
@@ -305,7 +305,7 @@ void WatchFailureBox(CBoxWatch& watch, CCountingView& view, CFakeDevice& device,
 
 TEST_F(MainFrameViewTest, TicksDuringACommandsFailureMessageDoNothing)
 {
-    m_pFrame->ViewWidget()->SetTimer(SAMPLE_TIMER_ID, 150);
+    m_pView->StartSampling();
     m_pDevice->m_bReadError = true; // the next exchange fails: "Communications Error!"
     CBoxWatch watch;
     WatchFailureBox(watch, *m_pView, *m_pDevice, m_pFrame.get());
@@ -320,12 +320,12 @@ TEST_F(MainFrameViewTest, TicksDuringACommandsFailureMessageDoNothing)
     RunEvents(500);
     EXPECT_EQ(theCommLink.m_bAlive, 0);
     EXPECT_EQ(m_pDevice->TakeWritten(), "");
-    m_pFrame->ViewWidget()->KillTimer(SAMPLE_TIMER_ID);
+    m_pView->StopSampling();
 }
 
 TEST_F(MainFrameViewTest, ATicksOwnFailureMessageIsNotEnteredAgain)
 {
-    m_pFrame->ViewWidget()->SetTimer(SAMPLE_TIMER_ID, 150);
+    m_pView->StartSampling();
     m_pDevice->m_bReadError = true;
     CBoxWatch watch;
     WatchFailureBox(watch, *m_pView, *m_pDevice, m_pFrame.get());
@@ -341,7 +341,7 @@ TEST_F(MainFrameViewTest, ATicksOwnFailureMessageIsNotEnteredAgain)
     RunEvents(1000);
     EXPECT_GE(m_pView->m_nTicks, 3) << "ticks resume after the box";
     EXPECT_EQ(m_pDevice->TakeWritten(), "");
-    m_pFrame->ViewWidget()->KillTimer(SAMPLE_TIMER_ID);
+    m_pView->StopSampling();
 }
 
 TEST_F(MainFrameViewTest, F5SweepsOnTheViewsTimerAndEscapeEndsItWithStopWind)

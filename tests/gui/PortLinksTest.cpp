@@ -1,5 +1,5 @@
-#include "qt/PortLinks.h"
-#include "qt/PortList.h"
+#include "link/ports/PortLinks.h"
+#include "link/ports/PortList.h"
 
 #include <QTemporaryDir>
 #include <fstream>

@@ -1,8 +1,8 @@
 // File, Print, Print Preview and Print Setup from the real main window.
 #include "ModalDriver.h"
 
-#include "app/CommandIds.h"
-#include "graph/CZRVView.h"
+#include "base/CommandIds.h"
+#include "view/CZRVView.h"
 #include "qt/MainFrame.h"
 
 #include <QFile>

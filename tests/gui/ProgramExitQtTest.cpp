@@ -4,9 +4,9 @@
 #include "FakePlatform.h"
 #include "MainFrameKeys.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "qt/MainFrame.h"
 #include "qt/QtProgramExit.h"
@@ -59,7 +59,7 @@ protected:
         theApp = CZRVApp();
         m_pFrame = std::make_unique<CMainFrame>(std::make_unique<CZRVView>());
         ASSERT_TRUE(Activate(m_pFrame.get()));
-        theApp.m_pView = &m_pFrame->View();
+        theApp.m_pView = static_cast<CZRVView*>(&m_pFrame->View());
         theApp.m_pView->OnInitialUpdate();
         m_pFrame->m_fnCanClose = [this] { return m_exit.OnCloseRequest(); };
         // The wind blows; the instrument reports it stopped from the third poll on, and the

@@ -5,7 +5,7 @@
 #include "FakeSerial.h"
 
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "qt/MainFrame.h"

@@ -6,8 +6,8 @@
 
 #include "qt/QtUserInterface.h"
 #include "qt/SweepResultsWindow.h"
-#include "run/Coefficients.h"
-#include "run/RunTable.h"
+#include "model/Coefficients.h"
+#include "model/RunTable.h"
 
 #include <QClipboard>
 #include <QFile>

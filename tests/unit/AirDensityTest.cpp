@@ -1,8 +1,8 @@
 #include "RunViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "dialogs/AdConfig.h"
-#include "dialogs/AirDensity.h"
+#include "model/AirDensity.h"
 
 #include <cmath>
 #include <vector>

@@ -2,8 +2,8 @@
 // File New; the keys with no handler anywhere do nothing.
 #include "RunViewFixture.h"
 
-#include "app/AboutDlg.h"
-#include "app/CommandIds.h"
+#include "dialogs/AboutDlg.h"
+#include "base/CommandIds.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 #include "FileTestSupport.h"
 #include "TunnelPeer.h"
 
-#include "files/BatchExport.h"
-#include "files/TestFileWriter.h"
-#include "run/Gowind.h"
+#include "app/BatchExport.h"
+#include "model/TestFileWriter.h"
+#include "dialogs/Gowind.h"
 
 #include "FakePictures.h"
 

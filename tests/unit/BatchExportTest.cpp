@@ -3,8 +3,8 @@
 #include "FakePictures.h"
 #include "FileTestSupport.h"
 
-#include "files/BatchExport.h"
-#include "files/TestFileWriter.h"
+#include "app/BatchExport.h"
+#include "model/TestFileWriter.h"
 
 #include <algorithm>
 

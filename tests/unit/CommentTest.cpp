@@ -1,6 +1,6 @@
 #include "FileTestSupport.h"
 
-#include "files/Comentdlg.h"
+#include "dialogs/Comentdlg.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "RunViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "dialogs/ConfigDlg.h"
 
 #include <vector>

@@ -3,9 +3,9 @@
 #include "FakePictures.h"
 #include "FileTestSupport.h"
 
-#include "files/CsvWriter.h"
-#include "files/Export.h"
-#include "files/TestFileWriter.h"
+#include "model/CsvWriter.h"
+#include "view/Export.h"
+#include "model/TestFileWriter.h"
 #include "link/ReplyScanner.h"
 
 #include <vector>

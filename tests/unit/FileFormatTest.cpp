@@ -1,8 +1,8 @@
 #include "RunViewFixture.h"
 
-#include "files/TestFileReader.h"
-#include "files/TestFileWriter.h"
-#include "graph/xygraph.h"
+#include "model/TestFileReader.h"
+#include "model/TestFileWriter.h"
+#include "view/xygraph.h"
 
 #include <sstream>
 #include <tuple>
@@ -47,7 +47,7 @@ protected:
     EReadResult Read(const std::string& strBytes)
     {
         std::istringstream file(strBytes);
-        return ReadTestFile(file, m_graph);
+        return m_graph.LoadTestFile(file);
     }
     // The slots other than 0 whose Lift is filled.
     std::vector<int> FilledSlots() const

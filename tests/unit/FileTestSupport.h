@@ -3,8 +3,8 @@
 #include "GraphTestSupport.h"
 #include "RunViewFixture.h"
 
-#include "app/CommandIds.h"
-#include "files/TestFileFormat.h"
+#include "base/CommandIds.h"
+#include "model/TestFileFormat.h"
 
 #include <cctype>
 #include <filesystem>

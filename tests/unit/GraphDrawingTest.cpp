@@ -217,7 +217,7 @@ TEST_F(DrawingTest, OneFilledSlotDrawsNoLine)
 {
     Graph().m_curDrag.m_adOverlay[30] = 0.3;
     std::unique_ptr<CDC> pDC = m_wnd.GetClientDC();
-    Graph().m_curDrag.DrawOverlaySpan(pDC.get(), Graph(), Graph().m_axForce, 0.0, 85.0, R2_COPYPEN);
+    Graph().DrawOverlaySpan(pDC.get(), Graph().m_curDrag, Graph().m_axForce, 0.0, 85.0, R2_COPYPEN);
     EXPECT_TRUE(m_wnd.m_log.m_aLines.empty());
 }
 
@@ -226,7 +226,7 @@ TEST_F(DrawingTest, NegativeValuesAreMirroredAboveZero)
     Graph().m_curLift.m_adRun[10] = -0.5;
     Graph().m_curLift.m_adRun[20] = 0.5;
     std::unique_ptr<CDC> pDC = m_wnd.GetClientDC();
-    Graph().m_curLift.DrawRunSpan(pDC.get(), Graph(), Graph().m_axForce, 1.0, 2.0, R2_COPYPEN);
+    Graph().DrawRunSpan(pDC.get(), Graph().m_curLift, Graph().m_axForce, 1.0, 2.0, R2_COPYPEN);
     ASSERT_EQ(m_wnd.m_log.m_aLines.size(), 1u);
     EXPECT_EQ(m_wnd.m_log.m_aLines[0].m_ptFrom, Plot({10, 5000}, Graph().m_axForce));
     EXPECT_EQ(m_wnd.m_log.m_aLines[0].m_ptTo, Plot({20, 5000}, Graph().m_axForce));
@@ -238,9 +238,9 @@ TEST_F(DrawingTest, SpanSearchStopsAtTheLastSlot)
     xycurve& lift = Graph().m_curLift;
     std::fill(lift.m_adRun + 1, lift.m_adRun + RUN_SLOTS, EMPTY_SLOT);
     std::unique_ptr<CDC> pDC = m_wnd.GetClientDC();
-    lift.DrawRunSpan(pDC.get(), Graph(), Graph().m_axForce, 139.9, 140.0, R2_XORPEN);
+    Graph().DrawRunSpan(pDC.get(), lift, Graph().m_axForce, 139.9, 140.0, R2_XORPEN);
     lift.m_adRun[1400] = 0.2;
-    lift.DrawRunSpan(pDC.get(), Graph(), Graph().m_axForce, 139.8, 139.9, R2_XORPEN);
+    Graph().DrawRunSpan(pDC.get(), lift, Graph().m_axForce, 139.8, 139.9, R2_XORPEN);
     EXPECT_TRUE(m_wnd.m_log.m_aLines.empty());
 }
 

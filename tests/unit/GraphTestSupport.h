@@ -4,8 +4,8 @@
 #include "FakeViewWindow.h"
 
 #include "app/ZRVApp.h"
-#include "graph/CZRVView.h"
-#include "run/RunTable.h"
+#include "view/CZRVView.h"
+#include "model/RunTable.h"
 
 #include <memory>
 
@@ -13,6 +13,7 @@
 class CTestView : public CZRVView
 {
 public:
+    using CZRVView::CZRVView;
     xygraph& Graph() { return *this; }
 };
 
@@ -32,12 +33,10 @@ protected:
     // A fresh view for the units setting with a maximum of 80 mph; nothing recorded yet.
     void MakeView(int nUnits)
     {
-        theApp.m_nUnits = nUnits;
-        theApp.m_dMaxSpeed = 80.0;
         g_nLastSlot = 0;
         g_bMarkerShown = 0;
         g_dMarkerWind = EMPTY_SLOT;
-        m_pView = std::make_unique<CTestView>();
+        m_pView = std::make_unique<CTestView>(nUnits, 80.0);
         m_pView->m_pWnd = &m_wnd;
         m_pView->OnInitialUpdate();
         m_pView->OnPaint();

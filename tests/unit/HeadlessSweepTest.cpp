@@ -2,7 +2,7 @@
 #include "TunnelPeer.h"
 
 #include "app/HeadlessSweep.h"
-#include "run/SweepTable.h"
+#include "model/SweepTable.h"
 
 #include <csignal>
 #include <filesystem>

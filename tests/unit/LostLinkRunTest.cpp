@@ -3,9 +3,9 @@
 // link makes one attempt at Stop Wind and says the wind's state is unknown.
 #include "RunViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/ProgramExit.h"
-#include "files/TestFileReader.h"
+#include "model/TestFileReader.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +21,7 @@ TEST_F(LostLinkRunTest, TheRunSurvivesACancelledLinkAndCanBeSaved)
     SetWindRunning(true);
     Graph().m_dTargetSpeed = 12.5;
     Graph().m_dRampSpeed = 12.5;
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     Tick(20);
     const auto pRecorded = std::make_unique<xygraph>(Graph());
     const int nSlot = g_nLastSlot;
@@ -46,7 +46,7 @@ TEST_F(LostLinkRunTest, TheRunSurvivesACancelledLinkAndCanBeSaved)
         << "communications are disabled: nothing to stop";
     auto pSaved = std::make_unique<xygraph>();
     std::ifstream file(strPath, std::ios::binary);
-    ASSERT_EQ(ReadTestFile(file, *pSaved), EReadResult::Read);
+    ASSERT_EQ(pSaved->LoadTestFile(file), EReadResult::Read);
     std::filesystem::remove(strPath);
     for (int k = 1; k < RUN_SLOTS; ++k)
         EXPECT_EQ(pSaved->m_curLift.m_adRun[k] != EMPTY_SLOT, LiftAt(k) != EMPTY_SLOT) << k;
@@ -75,7 +75,7 @@ TEST_P(GiveUpTest, OneAttemptAtStopWindWithShortTimeOutsThenNothing)
     SetWindRunning(true);
     Graph().m_dTargetSpeed = 12.5;
     Graph().m_dRampSpeed = 12.5;
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     Tick(2);
     Sent();
 

@@ -1,4 +1,4 @@
-#include "link/PortAdvice.h"
+#include "link/ports/PortAdvice.h"
 
 #include <gtest/gtest.h>
 

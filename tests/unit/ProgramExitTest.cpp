@@ -18,7 +18,7 @@ protected:
         SetWindRunning(true);
         Graph().m_dTargetSpeed = 20.0;
         Graph().m_dRampSpeed = 20.0;
-        StartSamplingTimer(&m_wnd);
+        m_pView->StartSampling();
     }
     // Ticks the wait until it is over; the number of ticks it took (0: not over in 200).
     int TickUntilOver()

@@ -3,9 +3,9 @@
 // not sent again while it is held.
 #include "TunnelPeer.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "dialogs/SweepDlg.h"
-#include "run/Gowind.h"
+#include "dialogs/Gowind.h"
 
 #include <map>
 #include <vector>

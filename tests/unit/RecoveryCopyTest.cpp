@@ -2,10 +2,10 @@
 // does with one it finds.
 #include "FileTestSupport.h"
 
-#include "files/RecoveryCopy.h"
-#include "files/SafeSave.h"
-#include "files/TestFileReader.h"
-#include "files/TestFileWriter.h"
+#include "view/RecoveryCopy.h"
+#include "model/SafeSave.h"
+#include "model/TestFileReader.h"
+#include "model/TestFileWriter.h"
 #include "platform/StateFiles.h"
 
 #include <cstdlib>

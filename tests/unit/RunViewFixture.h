@@ -3,7 +3,7 @@
 #include "GraphTestSupport.h"
 
 #include "link/CommLink.h"
-#include "run/WindSpeed.h"
+#include "model/WindSpeed.h"
 
 #include <clocale>
 #include <string>
@@ -37,10 +37,11 @@ protected:
         theCommLink.m_bRunning = bRunning ? 1 : 0;
     }
 
+    // The sampling's part of a tick, as the tick driver runs it while sampling is started.
     void Tick(int nTicks = 1)
     {
         for (int i = 0; i < nTicks; ++i)
-            m_pView->OnTimer(SAMPLE_TIMER_ID);
+            m_pView->SampleTick();
     }
 
     // The bytes sent to the instrument since the last call.

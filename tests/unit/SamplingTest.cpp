@@ -226,7 +226,7 @@ TEST_F(SamplingTest, IncompleteReadingRecordsNothing)
 
 TEST_F(SamplingTest, GivingUpOnTheCableAlarmStopsTheTimerAndTheTick)
 {
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     m_instrument.m_nStatus = 1;
     Graph().m_dTargetSpeed = 5.0;
     m_ui.m_anAnswers = {IDCANCEL};
@@ -242,7 +242,7 @@ TEST_F(SamplingTest, GivingUpOnTheCableAlarmStopsTheTimerAndTheTick)
 TEST_F(SamplingTest, GivingUpOnTheCableAlarmEndsAReturnToZero)
 {
     theCommLink.m_bReturnToZero = 1;
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     m_instrument.m_nStatus = 1;
     m_ui.m_anAnswers = {IDCANCEL};
     Tick();

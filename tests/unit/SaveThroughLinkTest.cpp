@@ -1,6 +1,6 @@
 #include "FileTestSupport.h"
 
-#include "files/SafeSave.h"
+#include "model/SafeSave.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 #include "RunViewFixture.h"
 
 #include "link/Commands.h"
-#include "run/Coefficients.h"
-#include "run/ForceZero.h"
-#include "run/Sweep.h"
-#include "run/SweepTable.h"
+#include "model/Coefficients.h"
+#include "model/ForceZero.h"
+#include "model/Sweep.h"
+#include "model/SweepTable.h"
 
 #include <gtest/gtest.h>
 

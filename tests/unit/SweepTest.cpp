@@ -2,8 +2,8 @@
 // tunnel and the controlled clock.
 #include "TunnelPeer.h"
 
-#include "app/CommandIds.h"
-#include "app/Settings.h"
+#include "base/CommandIds.h"
+#include "base/Settings.h"
 #include "dialogs/SweepDlg.h"
 
 #include <map>

@@ -3,7 +3,7 @@
 #include "RunViewFixture.h"
 
 #include "dialogs/AdConfig.h"
-#include "graph/FixedFormat.h"
+#include "base/FixedFormat.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "RunViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "dialogs/AdConfig.h"
 #include "dialogs/ConfigDlg.h"
 #include "link/Commands.h"
-#include "run/Gowind.h"
+#include "dialogs/Gowind.h"
 
 #include <string>
 

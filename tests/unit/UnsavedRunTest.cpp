@@ -3,7 +3,7 @@
 #include "FileTestSupport.h"
 
 #include "app/ProgramExit.h"
-#include "files/RecoveryCopy.h"
+#include "view/RecoveryCopy.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "RunViewFixture.h"
 
-#include "app/CommandIds.h"
-#include "run/Gowind.h"
+#include "base/CommandIds.h"
+#include "dialogs/Gowind.h"
 
 #include <functional>
 #include <vector>
@@ -53,7 +53,7 @@ TEST_F(WindCommandsTest, PageUpSeventeenTimesStopsAtTheMaximum)
     }
     EXPECT_TRUE(TimerRunning());
     EXPECT_EQ(m_wnd.m_anPeriods.back(), SAMPLE_PERIOD_MS);
-    EXPECT_EQ(theCommLink.m_nTimerId, SAMPLE_TIMER_ID);
+    EXPECT_TRUE(m_wnd.IsTimerRunning(SAMPLE_TIMER_ID));
     // The steps only set the target: the sampling loop talks to the instrument.
     EXPECT_EQ(Sent(), "");
 }
@@ -107,7 +107,7 @@ TEST_P(StopWindTest, StopsByWhatTheInstrumentReports)
     const CStopCase& testCase = GetParam();
     SetWindRunning(testCase.m_bRunning);
     theCommLink.m_bReturnToZero = testCase.m_bReturnToZero;
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     Graph().m_dTargetSpeed = 20.0;
     Graph().m_dRampSpeed = 12.5;
     m_pView->OnStopWind();
@@ -138,7 +138,7 @@ TEST_F(WindCommandsTest, SpeedCommandsWaitForTheReturnToZero)
 {
     SetWindRunning(true);
     theCommLink.m_bReturnToZero = 1;
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     Graph().m_dTargetSpeed = 0.0;
     m_pView->OnWindUp5();
     m_pView->OnLButtonDblClk({500, 400});
@@ -151,7 +151,7 @@ TEST_F(WindCommandsTest, SpeedCommandsWaitForTheReturnToZero)
 TEST_F(WindCommandsTest, GivingUpOnTheCableAlarmWhileReturningStopsTheTimer)
 {
     theCommLink.m_bReturnToZero = 1;
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     m_instrument.m_nStatus = 1;
     m_ui.m_anAnswers = {IDCANCEL};
     m_pView->OnWindUp1();
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SetWindSpeedTest,
 
 TEST_F(WindCommandsTest, CancelledSetWindSpeedLeavesSamplingPaused)
 {
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     Graph().m_dTargetSpeed = 20.0;
     m_ui.m_afnDialogs = {TypeAndPress(IDC_SPEED, "40", IDCANCEL)};
     m_pView->OnSetWindSpeed();
@@ -332,7 +332,7 @@ TEST_F(WindCommandsTest, SetWindSpeedAsksBeforeTheDialogAndKeepsTheSpeeds)
     };
     m_ui.m_anAnswers = {IDYES};
     m_ui.m_afnDialogs = {Press(IDCANCEL)};
-    StartSamplingTimer(&m_wnd);
+    m_pView->StartSampling();
     m_pView->OnSetWindSpeed();
     EXPECT_EQ(m_ui.Texts(), std::vector<std::string>{CLEAR});
     EXPECT_EQ(m_ui.m_anDialogIds, std::vector<int>{IDD_GOWIND});

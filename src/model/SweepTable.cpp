@@ -1,0 +1,132 @@
+#include "model/SweepTable.h"
+
+#include "base/FixedFormat.h"
+#include "base/Units.h"
+#include "model/CsvWriter.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace
+{
+std::string Number(double dValue, int nPrecision)
+{
+    return std::isfinite(dValue) ? FormatFixed(dValue, 0, nPrecision) : std::string();
+}
+
+// Decimals shown: speeds to a hundredth, forces to a ten-thousandth of the unit.
+constexpr int SPEED_DECIMALS = 2;
+constexpr int FORCE_DECIMALS = 4;
+constexpr int COEFFICIENT_DECIMALS = 4;
+constexpr int RATIO_DECIMALS = 3;
+constexpr int PRESSURE_DECIMALS = 4;
+// Columns of the spreads, which the window shows beside their means.
+constexpr size_t COLUMN_WIND_SD = 3;
+constexpr size_t COLUMN_LIFT_SD = 5;
+constexpr size_t COLUMN_DRAG_SD = 7;
+
+// Tab separated, one line each: for pasting, where no field holds a tab or a line break.
+std::string TabLine(const std::vector<std::string>& astrFields)
+{
+    std::string strLine;
+    for (size_t i = 0; i < astrFields.size(); ++i)
+        strLine += (i > 0 ? "\t" : "") + astrFields[i];
+    return strLine + "\n";
+}
+
+std::string Table(const CSweepTable& table,
+                  std::string (*pfnLine)(const std::vector<std::string>& astrFields))
+{
+    std::string strText = pfnLine(SweepColumnHeadings(table.m_nUnits));
+    for (const CSweepRow& row : table.m_aRows)
+        strText += pfnLine(SweepColumnTexts(row));
+    return strText;
+}
+
+// The window's columns of a row: lift and drag as "mean ± sd" in one column, and no spread of
+// the wind.
+std::vector<std::string> WithoutSpreadColumns(std::vector<std::string> astrColumns)
+{
+    for (size_t nColumn : {COLUMN_DRAG_SD, COLUMN_LIFT_SD, COLUMN_WIND_SD})
+        astrColumns.erase(astrColumns.begin() + static_cast<std::ptrdiff_t>(nColumn));
+    return astrColumns;
+}
+} // namespace
+
+std::vector<std::string> SweepColumnHeadings(int nUnits)
+{
+    // Names a script can use as they are, with the unit after the last '_', as the test
+    // export's CSV has them.
+    const CUnitNames& units = UnitNames(nUnits);
+    const std::string strSpeed = std::string("_") + units.m_pszSpeedId;
+    const std::string strForce = std::string("_") + units.m_pszForce;
+    return {"point",
+            "target" + strSpeed,
+            "wind" + strSpeed,
+            "wind_sd" + strSpeed,
+            "lift" + strForce,
+            "lift_sd" + strForce,
+            "drag" + strForce,
+            "drag_sd" + strForce,
+            "cl",
+            "cd",
+            "l_d",
+            std::string("q_") + units.m_pszPressureId,
+            "re",
+            "readings"};
+}
+
+std::vector<std::string> SweepColumnTexts(const CSweepRow& row)
+{
+    return {std::to_string(row.m_nPoint),
+            Number(row.m_dTarget, SPEED_DECIMALS),
+            Number(row.m_dWindMean, SPEED_DECIMALS),
+            Number(row.m_dWindSd, SPEED_DECIMALS),
+            Number(row.m_dLiftMean, FORCE_DECIMALS),
+            Number(row.m_dLiftSd, FORCE_DECIMALS),
+            Number(row.m_dDragMean, FORCE_DECIMALS),
+            Number(row.m_dDragSd, FORCE_DECIMALS),
+            Number(row.m_dCl, COEFFICIENT_DECIMALS),
+            Number(row.m_dCd, COEFFICIENT_DECIMALS),
+            Number(row.m_dLD, RATIO_DECIMALS),
+            Number(row.m_dQ, PRESSURE_DECIMALS),
+            Number(row.m_dRe, 0),
+            std::to_string(row.m_nReadings)};
+}
+
+std::string SweepCsv(const CSweepTable& table)
+{
+    return Table(table, CsvRecord);
+}
+
+std::string SweepTabText(const CSweepTable& table)
+{
+    return Table(table, TabLine);
+}
+
+std::vector<std::string> SweepWindowHeadings(int nUnits)
+{
+    const CUnitNames& units = UnitNames(nUnits);
+    const std::string strSpeed = std::string(" (") + units.m_pszSpeedId + ")";
+    const std::string strForce = std::string(" (") + units.m_pszForce + ")";
+    return {"Point",
+            "Target" + strSpeed,
+            "Wind" + strSpeed,
+            "Lift" + strForce,
+            "Drag" + strForce,
+            "CL",
+            "CD",
+            "L/D",
+            std::string("q (") + units.m_pszPressure + ")",
+            "Re",
+            "Readings"};
+}
+
+std::vector<std::string> SweepWindowTexts(const CSweepRow& row)
+{
+    std::vector<std::string> astrTexts = SweepColumnTexts(row);
+    for (size_t nSpread : {COLUMN_LIFT_SD, COLUMN_DRAG_SD})
+        if (!astrTexts[nSpread - 1].empty())
+            astrTexts[nSpread - 1] += " \u00b1 " + astrTexts[nSpread];
+    return WithoutSpreadColumns(std::move(astrTexts));
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "base/Settings.h"
+#include "view/TickDriver.h"
+#include "view/xygraph.h"
+#include "platform/View.h"
+#include "model/ForceZero.h"
+#include "model/Sweep.h"
+#include "model/SweepTable.h"
+
+#include <functional>
+
+struct CReading;
+
+#include <string>
+
+enum class EExportFormat;
+
+// Kinds of RecordSample.
+constexpr int SAMPLE_RECORD = 0;
+constexpr int SAMPLE_CLEAR = 1;
+constexpr int SAMPLE_END_MOTION = 2;
+
+// The readout is rebuilt at most this often while recording, in milliseconds.
+constexpr uint32_t READOUT_INTERVAL_MS = 200;
+// The status line text is kept within this many characters, terminator included.
+constexpr int STATUS_TEXT_SIZE = 200;
+// The status line while communications are disabled: no reading, and no fan state, is known.
+constexpr const char* COMMUNICATIONS_DISABLED_TEXT = "Communications Disabled";
+
+// The test view: the window's graph and everything a test consists of.
+class CZRVView : public CView, protected xygraph
+{
+public:
+    // The units mode (1 English, 0 metric) and the maximum speed (mph) the settings give; sets
+    // the scales and the program's air density for those units.
+    explicit CZRVView(int nUnits = DEFAULT_UNITS, double dMaxSpeed = DEFAULT_MAX_SPEED);
+
+    // Framework overrides.
+    void OnInitialUpdate() override;
+    void OnPaint() override;
+    void OnDraw(CDC* pDC) override;
+    // Draws the page of a printer context (printable size from HORZRES and VERTRES).
+    void OnPrint(CDC* pDC) override;
+
+    // Routes a menu, toolbar or accelerator command to its handler; false when the view
+    // has none.
+    bool OnCmdMsg(int nId);
+
+    // Commands.
+    void OnClearGraph();
+    // Configuration dialogs.
+    void OnConfigure();
+    void OnAxis();
+    void OnAirDensity();
+    void OnComPort();
+    // Test files, overlay and comments.
+    void OnFileSave();
+    void OnFileOpen();
+    void OnFileExport();
+    // Opens a test file as File Open does once its dialog is answered: a message when the
+    // file cannot be read, then the scales for its units and a repaint. True when it was read.
+    bool OpenTestFile(const std::string& strPath);
+    // The bytes of the test in an export format: the current run as CSV, or the graph drawn
+    // as on screen (a PDF: as printed) through the platform's picture maker, nWidth x nHeight
+    // pixels. Empty when the picture could not be made. The window's picture, its speed
+    // marker and its status line are left alone.
+    std::string ExportBytes(EExportFormat eFormat, int nWidth, int nHeight);
+    void OnSetOverlay();
+    // Every slot of the run, slot 0 included, moves into the overlay; the run is left empty.
+    void MoveRunToOverlay();
+    void OnClearOverlay();
+    void OnEnterComments();
+    // Wind speed and sampling.
+    // The window's timer: one tick of the tick driver.
+    void OnTimer(int nIdEvent) override;
+    // The program's tick, whose first observer is the sampling below.
+    CTickDriver& Ticks() { return m_ticks; }
+    // Sampling at every tick; starting it restarts the tick's period.
+    void StartSampling() { m_ticks.Start(m_nSamplingTick); }
+    void StopSampling() { m_ticks.Stop(m_nSamplingTick); }
+    bool IsSampling() const { return m_ticks.IsRunning(m_nSamplingTick); }
+    void OnLButtonDblClk(CPoint point) override;
+    void SampleTick();
+    void OnSetWindSpeed();
+    void StepWindSpeed(double dStep);
+    void OnWindUp1();
+    void OnWindUp5();
+    void OnWindDown5();
+    void OnWindDown1();
+    void OnStopWind();
+    // Asks the instrument's status: wind running though this program never asked for it (left
+    // by one that ended without stopping it) is stopped as Stop Wind does, and the status line
+    // says so once it is at rest. True when it was running.
+    bool StopWindLeftRunning();
+    // The user gave up on the link (CCommLink::m_fnGivenUp): one attempt at Stop Wind's
+    // exchanges with short time-outs and no retry, sampling and steady measurements ended, and
+    // the status line says the link is lost and the wind's state unknown.
+    void OnLinkGivenUp();
+    // The checks every speed request starts with: refused while communications are disabled
+    // or the wind returns to zero, else the timer is stopped and an earlier run on the shown
+    // range may be cleared. False when the command ends there.
+    bool BeginSpeedRequest(bool bZeroSpeedsBeforeAsking);
+    // Stop Wind's exchanges ("C", the end of the trace's motion, "O", with the recovery loop
+    // when bRetry is 1); the smoothing states and both speeds start again from rest.
+    void EndMotion(int bRetry);
+
+    // Steady measurements: zeroing the balance and steady-point sweeps.
+    void OnZeroForces();
+    void OnSweep();
+    void OnSweepResults();
+    // Escape: ends a running sweep as Stop Wind does; nothing otherwise.
+    void OnEscape();
+    // Starts a checked sweep: the clear prompt, then the first speed. False when the speed
+    // request was refused (communications disabled, the wind returning to zero).
+    bool StartSweep(const CSweepSettings& settings);
+    // Ends a sweep or a zeroing under way, as Stop Wind and new speed requests do; the wind
+    // is left as it is.
+    void EndSteadyMeasurements();
+    bool IsSweeping() const { return m_sweep.IsActive(); }
+    bool IsZeroing() const { return m_zero.IsCollecting(); }
+    const CForceZero& ForceZero() const { return m_zero; }
+    const CSweepTable& SweepResults() const { return m_sweepTable; }
+    // 1 English, 0 metric.
+    int UnitsMode() const { return m_nUnits; }
+    // The highest speed a sweep may ask for and the speed unit, as the view shows speeds.
+    double DisplayMaxSpeed() const;
+    const char* SpeedUnitName() const;
+    // The reference length kept in the settings, in inches or centimetres as the view's
+    // units are; 1 when none is kept.
+    double StoredReferenceLength() const;
+    // Called with each row as a point is finished (the headless program reports progress).
+    std::function<void(const CSweepRow& row)> m_fnSweepPoint;
+
+    // The one entry of samples: kind SAMPLE_RECORD stores one (display units) and redraws
+    // the stretch it changed with exclusive-or; SAMPLE_CLEAR empties the run and the
+    // comments; SAMPLE_END_MOTION restarts the trace at slot 0.
+    void RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, int nKind);
+
+    // Unsaved tests. Unsaved: the run holds samples recorded since the test was
+    // last opened or saved.
+    bool IsUnsaved() const;
+    // The test as it is now is kept in a file (saved, opened) or holds nothing to keep.
+    void MarkKept() { m_bUnsaved = false; }
+    // The test counts as unsaved whatever it holds (a recovered test).
+    void MarkUnsaved() { m_bUnsaved = true; }
+    // Before an unsaved test is thrown away: Yes saves it (Save As), No lets it go and removes
+    // its recovery copy, Cancel keeps it. False when the action is to be cancelled.
+    bool SaveBeforeDiscard();
+    // Save As; true when the test was saved.
+    bool SaveTest();
+    // The test as the file writer sees it.
+    const xygraph& Graph() const { return *this; }
+    // Counts the samples recorded, so that a copy of the test knows whether it is current.
+    uint32_t RunRevision() const { return m_nRunRevision; }
+
+    // Repaints.
+    void Repaint(CDC* pDC);
+    void RedrawPlot(CDC* pDC);
+    void DrawGraph(CDC* pDC);
+
+    // Status line.
+    void ShowReadout(double dWind, double dLift, double dDrag, double dCd, double dLD);
+    void SetStatusText(const std::string& strText);
+
+    double m_dFiltWind = 0.0;
+    double m_dFiltLift = 0.0;
+    double m_dFiltDrag = 0.0;
+
+private:
+    CTickDriver m_ticks{m_pWnd};
+    int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });
+    bool m_bUnsaved = false;
+    // What the status line says once the wind has returned to zero; empty: the usual text.
+    std::string m_strAtRestText;
+    uint32_t m_nRunRevision = 0;
+
+    void DrawRunSpans(CDC* pDC, const CSlotSpan& span) const;
+    // Records a sample (display units) and widens the wind or force axis when it reaches the
+    // top of what is shown.
+    void RecordAndWiden(double dLift, double dDrag, double dWind);
+    // The parts of a tick while zeroing or sweeping; pReading null when no reading arrived.
+    void ZeroTick(const CReading* pReading);
+    void SweepTick(const CReading* pReading);
+    // A finished sweep point: into the results and the run table.
+    void RecordSweepPoint();
+    // The air and model the points are reduced with, now.
+    CAirConditions SweepAirConditions() const;
+
+    CForceZero m_zero;
+    CSweep m_sweep;
+    CSweepTable m_sweepTable;
+    CSweepSettings m_sweepSettings;
+};

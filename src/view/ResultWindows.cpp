@@ -1,0 +1,3 @@
+#include "view/ResultWindows.h"
+
+IResultWindows* g_pResultWindows = nullptr;

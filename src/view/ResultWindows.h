@@ -1,0 +1,16 @@
+#pragma once
+
+struct CSweepTable;
+
+// The windows that show a sweep's results beside the graph, where the desktop has them.
+class IResultWindows
+{
+public:
+    virtual ~IResultWindows() = default;
+    // Shows the "Sweep Results" window with this table (a copy), or brings it up to date and
+    // to the front; it does not wait for the window to close.
+    virtual void ShowSweepResults(const CSweepTable& table) = 0;
+};
+
+// Null where nothing shows results (the windowless modes).
+extern IResultWindows* g_pResultWindows;
