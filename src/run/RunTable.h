@@ -9,6 +9,13 @@ extern int g_nLastSlot;
 
 // English air density at the reference conditions, lb/ft^3.
 constexpr double STANDARD_AIR_DENSITY = 0.074887;
+// The reference air density in the density unit of a units mode (1 English, lb/ft^3; 0
+// metric, kg/m^3).
+double StandardAirDensity(int nUnits);
+// The drag coefficient of a force at a wind, both in the display units of nUnits, for a Cd
+// area in sq. in. and an air density in the density unit of nUnits; 0 without dynamic pressure
+// or area. Not capped: the run table caps what it stores.
+double UnlimitedCd(double dWind, double dForce, int nUnits, double dCdArea, double dDensity);
 // Below this wind, in display units, the forces are too small for meaningful ratios: Cd and
 // L/D are recorded as 0.
 constexpr double LOW_SPEED_LIMIT = 5.0;
