@@ -117,7 +117,7 @@ public:
 private:
     double StandardDensity() const
     {
-        return m_nUnits != 0 ? STANDARD_AIR_DENSITY : STANDARD_AIR_DENSITY / KGM3_TO_LBFT3;
+        return StandardAirDensity(m_nUnits);
     }
     bool HasStandardDensity() const { return g_dAirDensity == StandardDensity(); }
 };
