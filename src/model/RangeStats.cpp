@@ -1,5 +1,7 @@
 #include "model/RangeStats.h"
 
+#include "run/SteadyStats.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,31 +14,22 @@ const int FIRST_RATIO_SLOT = int(std::ceil(LOW_SPEED_LIMIT * 10));
 CSeriesStats SeriesStats(std::span<const double> adSlots, CSlotSpan span)
 {
     CSeriesStats stats;
+    CRunningStats running;
     span.m_nHigh = std::min(span.m_nHigh, int(adSlots.size()) - 1);
-    double dSum = 0.0;
     for (int k = span.m_nLow; k <= span.m_nHigh; ++k)
     {
         const double dValue = adSlots[k];
         if (dValue == EMPTY_SLOT)
             continue;
-        if (stats.m_nCount == 0)
+        if (running.Count() == 0)
             stats.m_dMin = stats.m_dMax = dValue;
         stats.m_dMin = std::min(stats.m_dMin, dValue);
         stats.m_dMax = std::max(stats.m_dMax, dValue);
-        dSum += dValue;
-        ++stats.m_nCount;
+        running.Add(dValue);
     }
-    if (stats.m_nCount == 0)
-        return stats;
-    stats.m_dMean = dSum / stats.m_nCount;
-    if (stats.m_nCount < 2)
-        return stats;
-    // Two passes: the squares of the deviations, not the difference of two large sums.
-    double dSquares = 0.0;
-    for (int k = span.m_nLow; k <= span.m_nHigh; ++k)
-        if (adSlots[k] != EMPTY_SLOT)
-            dSquares += (adSlots[k] - stats.m_dMean) * (adSlots[k] - stats.m_dMean);
-    stats.m_dSd = std::sqrt(dSquares / (stats.m_nCount - 1));
+    stats.m_nCount = int(running.Count());
+    stats.m_dMean = running.Mean();
+    stats.m_dSd = running.Sd();
     return stats;
 }
 

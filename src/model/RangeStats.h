@@ -5,8 +5,7 @@
 #include <limits>
 
 // The recorded values of one series over a range: their count, mean, sample standard
-// deviation, smallest and largest. What has no value (all of them without values, the
-// deviation of a single value) is NaN.
+// deviation (0 for a single value), smallest and largest; NaN without values.
 struct CSeriesStats
 {
     int m_nCount = 0;
