@@ -72,10 +72,10 @@ std::string PowerFitText(const CPowerFit& fit)
            std::to_string(fit.m_nCount) + " points\n";
 }
 
-std::string SquareFitText(const char* pszForce, const char* pszCoefficient,
-                          const CSquareFit& fit)
+// pszLaw names the fit, for example "Drag square law, drag = k V^2".
+std::string SquareFitText(const char* pszLaw, const char* pszCoefficient, const CSquareFit& fit)
 {
-    std::string str = std::string(pszForce) + " square law, " + pszForce + " = k V^2: ";
+    std::string str = std::string(pszLaw) + ": ";
     if (fit.m_pszReason != nullptr)
         return str + "not made, " + fit.m_pszReason + "\n";
     return str + "k = " + Number(fit.m_dK) + " " + IntervalText(fit.m_ciK) + ", " +
@@ -109,8 +109,8 @@ std::string ReportText(const CReportContext& report)
     str += StatsRow("L/D", stats.m_statLD);
     str += "\n";
     str += PowerFitText(report.m_analysis.m_fitDragPower);
-    str += SquareFitText("Drag", "Cd", report.m_analysis.m_fitDragSquare);
-    str += SquareFitText("Lift", "CL", report.m_analysis.m_fitLiftSquare);
+    str += SquareFitText("Drag square law, drag = k V^2", "Cd", report.m_analysis.m_fitDragSquare);
+    str += SquareFitText("Lift square law, lift = k V^2", "CL", report.m_analysis.m_fitLiftSquare);
     return str;
 }
 
