@@ -55,8 +55,8 @@ std::string IntervalText(const CInterval& ci)
 
 std::string StatsRow(const char* pszName, const CSeriesStats& stats)
 {
-    std::string str = PadRight(pszName, NAME_WIDTH) +
-                      PadLeft(std::to_string(stats.m_nCount), COUNT_WIDTH);
+    std::string str =
+        PadRight(pszName, NAME_WIDTH) + PadLeft(std::to_string(stats.m_nCount), COUNT_WIDTH);
     for (double dValue : {stats.m_dMean, stats.m_dSd, stats.m_dMin, stats.m_dMax})
         str += PadLeft(Number(dValue), VALUE_WIDTH);
     return str + "\n";
@@ -78,10 +78,9 @@ std::string SquareFitText(const char* pszLaw, const char* pszCoefficient, const 
     std::string str = std::string(pszLaw) + ": ";
     if (fit.m_pszReason != nullptr)
         return str + "not made, " + fit.m_pszReason + "\n";
-    return str + "k = " + Number(fit.m_dK) + " " + IntervalText(fit.m_ciK) + ", " +
-           pszCoefficient + " = " + Number(fit.m_dCoefficient) + " " +
-           IntervalText(fit.m_ciCoefficient) + ", " + std::to_string(fit.m_nCount) +
-           " points\n";
+    return str + "k = " + Number(fit.m_dK) + " " + IntervalText(fit.m_ciK) + ", " + pszCoefficient +
+           " = " + Number(fit.m_dCoefficient) + " " + IntervalText(fit.m_ciCoefficient) + ", " +
+           std::to_string(fit.m_nCount) + " points\n";
 }
 
 std::string ReportText(const CReportContext& report)
@@ -91,9 +90,8 @@ std::string ReportText(const CReportContext& report)
     const char* pszWind = bEnglish ? " mph" : " kph";
     const CRangeStats& stats = report.m_analysis.m_stats;
     std::string str = "File: " + report.m_request.m_strFile + "\n";
-    str += bEnglish ? "Units: English (wind mph, forces lbs, Cd area " +
-                          Number(basis.m_dCdArea) + " sq. in., air density " +
-                          Number(basis.m_dDensity) + " lb/ft^3)\n"
+    str += bEnglish ? "Units: English (wind mph, forces lbs, Cd area " + Number(basis.m_dCdArea) +
+                          " sq. in., air density " + Number(basis.m_dDensity) + " lb/ft^3)\n"
                     : "Units: metric (wind kph, forces kg, Cd area " +
                           Number(basis.m_dCdArea * SQIN_TO_SQCM) + " sq. cm., air density " +
                           Number(basis.m_dDensity) + " kg/m^3)\n";
@@ -127,18 +125,18 @@ std::string JsonInterval(const CInterval& ci)
 std::string JsonStats(const CSeriesStats& stats)
 {
     return "{" + Member("n", std::to_string(stats.m_nCount)) + "," +
-           Member("mean", JsonNumber(stats.m_dMean)) + "," +
-           Member("sd", JsonNumber(stats.m_dSd)) + "," + Member("min", JsonNumber(stats.m_dMin)) +
-           "," + Member("max", JsonNumber(stats.m_dMax)) + "}";
+           Member("mean", JsonNumber(stats.m_dMean)) + "," + Member("sd", JsonNumber(stats.m_dSd)) +
+           "," + Member("min", JsonNumber(stats.m_dMin)) + "," +
+           Member("max", JsonNumber(stats.m_dMax)) + "}";
 }
 
 std::string JsonPowerFit(const CPowerFit& fit)
 {
     if (fit.m_pszReason != nullptr)
         return "null";
-    return "{" + Member("a", JsonNumber(fit.m_dA)) + "," + Member("n", JsonNumber(fit.m_dN)) +
-           "," + Member("n_ci95", JsonInterval(fit.m_ciN)) + "," +
-           Member("r2", JsonNumber(fit.m_dR2)) + "}";
+    return "{" + Member("a", JsonNumber(fit.m_dA)) + "," + Member("n", JsonNumber(fit.m_dN)) + "," +
+           Member("n_ci95", JsonInterval(fit.m_ciN)) + "," + Member("r2", JsonNumber(fit.m_dR2)) +
+           "}";
 }
 
 std::string JsonSquareFit(const char* pszCoefficient, const char* pszInterval,
@@ -165,14 +163,13 @@ std::string ReportJson(const CReportContext& report)
                                Member("cd", JsonStats(stats.m_statCd)) + "," +
                                Member("l_d", JsonStats(stats.m_statLD)) + "}") +
            "," +
-           Member("fits", "{" + Member("drag_power", JsonPowerFit(analysis.m_fitDragPower)) +
-                              "," +
-                              Member("drag_square",
-                                     JsonSquareFit("cd", "cd_ci95", analysis.m_fitDragSquare)) +
-                              "," +
-                              Member("lift_square",
-                                     JsonSquareFit("cl", "cl_ci95", analysis.m_fitLiftSquare)) +
-                              "}") +
+           Member(
+               "fits",
+               "{" + Member("drag_power", JsonPowerFit(analysis.m_fitDragPower)) + "," +
+                   Member("drag_square", JsonSquareFit("cd", "cd_ci95", analysis.m_fitDragSquare)) +
+                   "," +
+                   Member("lift_square", JsonSquareFit("cl", "cl_ci95", analysis.m_fitLiftSquare)) +
+                   "}") +
            "}\n";
 }
 

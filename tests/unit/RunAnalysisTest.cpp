@@ -143,15 +143,14 @@ TEST_P(RangeEndsTest, BothEndsIncluded)
                     std::isnan(stats.m_dMin) && std::isnan(stats.m_dMax));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, RangeEndsTest,
-    ::testing::Values(CRangeCase{"WholeTable", {}, 5, 24.0},
-                      CRangeCase{"TenthsEnds", {2.3, 2.5}, 3, 24.0},
-                      CRangeCase{"SingleSlot", {2.4, 2.4}, 1, 24.0},
-                      CRangeCase{"BetweenTenths", {2.35, 2.45}, 1, 24.0},
-                      CRangeCase{"PastTheTable", {2.6, 1000.0}, 1, 26.0},
-                      CRangeCase{"NothingRecorded", {3.0, 140.0}, 0, 0.0}),
-    [](const auto& info) { return std::string(info.param.m_pszName); });
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeEndsTest,
+                         ::testing::Values(CRangeCase{"WholeTable", {}, 5, 24.0},
+                                           CRangeCase{"TenthsEnds", {2.3, 2.5}, 3, 24.0},
+                                           CRangeCase{"SingleSlot", {2.4, 2.4}, 1, 24.0},
+                                           CRangeCase{"BetweenTenths", {2.35, 2.45}, 1, 24.0},
+                                           CRangeCase{"PastTheTable", {2.6, 1000.0}, 1, 26.0},
+                                           CRangeCase{"NothingRecorded", {3.0, 140.0}, 0, 0.0}),
+                         [](const auto& info) { return std::string(info.param.m_pszName); });
 
 TEST(RangeStatisticsTest, SingleValueHasNoSpread)
 {
@@ -220,13 +219,12 @@ TEST_P(ExactPowerLawTest, RecoversExponentAndFactor)
     EXPECT_NEAR(fit.m_ciN.m_dHigh, testCase.m_dN, 1e-11);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Laws, ExactPowerLawTest,
-    ::testing::Values(CPowerCase{"Square", 0.0004, 2.0, {}},
-                      CPowerCase{"Power1_8", 0.0005, 1.8, {}},
-                      CPowerCase{"Power1_8Range", 0.0005, 1.8, {12.3, 45.6}},
-                      CPowerCase{"Linear", 0.02, 1.0, {5.0, 5.2}}),
-    [](const auto& info) { return std::string(info.param.m_pszName); });
+INSTANTIATE_TEST_SUITE_P(Laws, ExactPowerLawTest,
+                         ::testing::Values(CPowerCase{"Square", 0.0004, 2.0, {}},
+                                           CPowerCase{"Power1_8", 0.0005, 1.8, {}},
+                                           CPowerCase{"Power1_8Range", 0.0005, 1.8, {12.3, 45.6}},
+                                           CPowerCase{"Linear", 0.02, 1.0, {5.0, 5.2}}),
+                         [](const auto& info) { return std::string(info.param.m_pszName); });
 
 struct CSquareCase
 {
@@ -261,15 +259,17 @@ TEST_P(ExactSquareLawTest, ExactFactorAndCoefficientWithNoWidth)
     {
         ASSERT_EQ(fit.m_fit.m_pszReason, nullptr);
         EXPECT_NEAR(fit.m_fit.m_dK, fit.m_dK, 1e-14 * std::fabs(fit.m_dK));
-        EXPECT_NEAR(fit.m_fit.m_ciK.m_dHigh - fit.m_fit.m_ciK.m_dLow, 0.0, 1e-13 * std::fabs(fit.m_dK));
+        EXPECT_NEAR(fit.m_fit.m_ciK.m_dHigh - fit.m_fit.m_ciK.m_dLow, 0.0,
+                    1e-13 * std::fabs(fit.m_dK));
         // The coefficient of a square law is the same at every wind: that of the points.
         const double dWind = 37.5;
-        const double dCoefficient =
-            UnlimitedCd(dWind, fit.m_dK * dWind * dWind, basis.m_nUnits, basis.m_dCdArea,
-                        basis.m_dDensity);
+        const double dCoefficient = UnlimitedCd(dWind, fit.m_dK * dWind * dWind, basis.m_nUnits,
+                                                basis.m_dCdArea, basis.m_dDensity);
         EXPECT_NEAR(fit.m_fit.m_dCoefficient, dCoefficient, 1e-12 * std::fabs(dCoefficient));
-        EXPECT_NEAR(fit.m_fit.m_ciCoefficient.m_dLow, dCoefficient, 1e-12 * std::fabs(dCoefficient));
-        EXPECT_NEAR(fit.m_fit.m_ciCoefficient.m_dHigh, dCoefficient, 1e-12 * std::fabs(dCoefficient));
+        EXPECT_NEAR(fit.m_fit.m_ciCoefficient.m_dLow, dCoefficient,
+                    1e-12 * std::fabs(dCoefficient));
+        EXPECT_NEAR(fit.m_fit.m_ciCoefficient.m_dHigh, dCoefficient,
+                    1e-12 * std::fabs(dCoefficient));
     }
 }
 
@@ -360,8 +360,7 @@ TEST(NoisyLawTest, IntervalsHoldTheTruthNineteenTimesInTwenty)
                       0.0005 * std::pow(Wind(k), 1.8) * std::exp(0.05 * noise.Next()));
         nPowerHits += Contains(FitDragPower(run.m_adDrag, {}).m_ciN, 1.8) ? 1 : 0;
         nSquareHits +=
-            Contains(FitSquareLaw(run.m_adLift, {}, StandardBasis(1, 12.0)).m_ciK, 0.0004) ? 1
-                                                                                          : 0;
+            Contains(FitSquareLaw(run.m_adLift, {}, StandardBasis(1, 12.0)).m_ciK, 0.0004) ? 1 : 0;
     }
     // Three binomial standard deviations (6.9 runs) either side of 950.
     EXPECT_NEAR(nPowerHits, 950, 21);
@@ -426,19 +425,31 @@ INSTANTIATE_TEST_SUITE_P(
         CNoFitCase{"Nothing", {}, {}, NO_POSITIVE, FEWER},
         CNoFitCase{"TwoPoints", {{100, 0.1, 0.1}, {200, 0.2, 0.4}}, {}, FEWER_POSITIVE, FEWER},
         // The anchor at slot 0 is no point.
-        CNoFitCase{"TwoPointsAndAnchor", {{0, 0.0, 0.0}, {100, 0.1, 0.1}, {200, 0.2, 0.4}}, {},
-                   FEWER_POSITIVE, FEWER},
+        CNoFitCase{"TwoPointsAndAnchor",
+                   {{0, 0.0, 0.0}, {100, 0.1, 0.1}, {200, 0.2, 0.4}},
+                   {},
+                   FEWER_POSITIVE,
+                   FEWER},
         CNoFitCase{"ThreeOutsideRange",
                    {{100, 0.1, 0.1}, {200, 0.2, 0.4}, {300, 0.3, 0.9}},
-                   {15.0, 35.0}, FEWER_POSITIVE, FEWER},
+                   {15.0, 35.0},
+                   FEWER_POSITIVE,
+                   FEWER},
         CNoFitCase{"NoPositiveDrag",
                    {{100, 0.1, 0.0}, {200, 0.2, -0.01}, {300, 0.3, 0.0}, {400, 0.4, -0.02}},
-                   {}, NO_POSITIVE, nullptr},
+                   {},
+                   NO_POSITIVE,
+                   nullptr},
         CNoFitCase{"TwoPositiveDrags",
                    {{100, 0.1, 0.1}, {200, 0.2, 0.0}, {300, 0.3, 0.9}, {400, 0.4, -0.02}},
-                   {}, FEWER_POSITIVE, nullptr},
-        CNoFitCase{"ThreePoints", {{100, 0.1, 0.1}, {200, 0.2, 0.4}, {300, 0.3, 0.9}}, {},
-                   nullptr, nullptr}),
+                   {},
+                   FEWER_POSITIVE,
+                   nullptr},
+        CNoFitCase{"ThreePoints",
+                   {{100, 0.1, 0.1}, {200, 0.2, 0.4}, {300, 0.3, 0.9}},
+                   {},
+                   nullptr,
+                   nullptr}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The report of a run read from a file, for scripts and graders: a readable table or one JSON
 // object, the same whatever the locale.
-#include "model/JsonText.h"
 #include "model/RunReport.h"
+#include "model/JsonText.h"
 
 #include "graph/xygraph.h"
 
@@ -77,8 +77,8 @@ public:
 private:
     void SkipBlanks()
     {
-        while (m_nPos < m_sv.size() && std::string_view(" \t\r\n").find(m_sv[m_nPos]) !=
-                                           std::string_view::npos)
+        while (m_nPos < m_sv.size() &&
+               std::string_view(" \t\r\n").find(m_sv[m_nPos]) != std::string_view::npos)
             ++m_nPos;
     }
     bool Take(char ch)
@@ -147,8 +147,8 @@ private:
             else if (chEscape == 'u' && m_nPos + 4 <= m_sv.size())
             {
                 unsigned nCode = 0;
-                auto result = std::from_chars(m_sv.data() + m_nPos, m_sv.data() + m_nPos + 4,
-                                              nCode, 16);
+                auto result =
+                    std::from_chars(m_sv.data() + m_nPos, m_sv.data() + m_nPos + 4, nCode, 16);
                 if (result.ptr != m_sv.data() + m_nPos + 4)
                     return false;
                 m_nPos += 4;
@@ -456,17 +456,17 @@ TEST_P(JsonStringTest, EscapesAndReadsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonStringTest,
-    ::testing::Values(
-        CJsonTextCase{"Plain", "run 1.ZRV", "\"run 1.ZRV\""},
-        CJsonTextCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
-        CJsonTextCase{"Controls", std::string("a\nb\tc\x1f", 6) + std::string(1, '\0'),
-                      "\"a\\u000ab\\u0009c\\u001f\\u0000\""},
-        CJsonTextCase{"Utf8Kept", "Fl\xc3\xbcgel \xe2\x82\xac \xf0\x9f\x98\x80",
-                      "\"Fl\xc3\xbcgel \xe2\x82\xac \xf0\x9f\x98\x80\""},
-        CJsonTextCase{"Latin1Byte", "Fl\xfcgel", "\"Fl\\ufffdgel\""},
-        CJsonTextCase{"CutSequence", "a\xe2\x82", "\"a\\ufffd\\ufffd\""},
-        CJsonTextCase{"Overlong", "\xc0\xaf", "\"\\ufffd\\ufffd\""},
-        CJsonTextCase{"Surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""}),
+    ::testing::Values(CJsonTextCase{"Plain", "run 1.ZRV", "\"run 1.ZRV\""},
+                      CJsonTextCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+                      CJsonTextCase{"Controls",
+                                    std::string("a\nb\tc\x1f", 6) + std::string(1, '\0'),
+                                    "\"a\\u000ab\\u0009c\\u001f\\u0000\""},
+                      CJsonTextCase{"Utf8Kept", "Fl\xc3\xbcgel \xe2\x82\xac \xf0\x9f\x98\x80",
+                                    "\"Fl\xc3\xbcgel \xe2\x82\xac \xf0\x9f\x98\x80\""},
+                      CJsonTextCase{"Latin1Byte", "Fl\xfcgel", "\"Fl\\ufffdgel\""},
+                      CJsonTextCase{"CutSequence", "a\xe2\x82", "\"a\\ufffd\\ufffd\""},
+                      CJsonTextCase{"Overlong", "\xc0\xaf", "\"\\ufffd\\ufffd\""},
+                      CJsonTextCase{"Surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 TEST(JsonNumberTest, ShortestRoundTripOrNull)

@@ -73,10 +73,12 @@ TEST_P(StudentTInvalidTest, HasNoQuantile)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, StudentTInvalidTest,
-    ::testing::Values(CInvalidCase{"ProbabilityZero", 0.0, 5}, CInvalidCase{"ProbabilityOne", 1.0, 5},
+    ::testing::Values(CInvalidCase{"ProbabilityZero", 0.0, 5},
+                      CInvalidCase{"ProbabilityOne", 1.0, 5},
                       CInvalidCase{"ProbabilityBelow", -0.1, 5},
                       CInvalidCase{"ProbabilityNaN", std::numeric_limits<double>::quiet_NaN(), 5},
-                      CInvalidCase{"NoDegrees", 0.975, 0}, CInvalidCase{"NegativeDegrees", 0.975, -3}),
+                      CInvalidCase{"NoDegrees", 0.975, 0},
+                      CInvalidCase{"NegativeDegrees", 0.975, -3}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 } // namespace
