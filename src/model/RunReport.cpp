@@ -105,7 +105,7 @@ std::string ReportText(const CReportContext& report)
     str += StatsRow("Drag", stats.m_statDrag);
     str += StatsRow("Cd", stats.m_statCd);
     str += StatsRow("L/D", stats.m_statLD);
-    str += "\n";
+    str += "Cd and L/D count the winds from " + Number(LOW_SPEED_LIMIT) + pszWind + " up.\n\n";
     str += PowerFitText(report.m_analysis.m_fitDragPower);
     str += SquareFitText("Drag square law, drag = k V^2", "Cd", report.m_analysis.m_fitDragSquare);
     str += SquareFitText("Lift square law, lift = k V^2", "CL", report.m_analysis.m_fitLiftSquare);

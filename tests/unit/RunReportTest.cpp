@@ -377,6 +377,7 @@ TEST_F(RunReportTest, TextIsAReadableTable)
     EXPECT_NE(strText.find("\nCd         3      0.397293 "), std::string::npos) << strText;
     EXPECT_NE(strText.find("\nL/D        3             2 "), std::string::npos) << strText;
     const std::string strFits =
+        "Cd and L/D count the winds from 5 mph up.\n"
         "\n"
         "Drag power law, drag = a V^n: n = 2 (95% 2 to 2), a = 0.001, R^2 = 1, 3 points\n"
         "Drag square law, drag = k V^2: k = 0.001 (95% 0.001 to 0.001), Cd = 0.397293 "
