@@ -3,7 +3,7 @@
 // Export and of --export, without the process around it.
 #include "GraphScene.h"
 
-#include "files/Export.h"
+#include "view/Export.h"
 #include "qt/QtPictures.h"
 
 #include <benchmark/benchmark.h>

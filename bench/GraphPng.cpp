@@ -3,7 +3,7 @@
 // (docs/graph.svg, docs/graph.pdf), by the output's extension.
 #include "GraphScene.h"
 
-#include "files/Export.h"
+#include "view/Export.h"
 #include "qt/QtPictures.h"
 
 #include <QFile>

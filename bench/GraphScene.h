@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "platform/Platform.h"
 #include "qt/QtClock.h"
 

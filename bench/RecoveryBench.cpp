@@ -5,9 +5,9 @@
 //   zrv-recovery-bench [--benchmark_repetitions=N]
 #include "GraphScene.h"
 
-#include "files/RecoveryCopy.h"
-#include "files/SafeSave.h"
-#include "files/TestFileWriter.h"
+#include "view/RecoveryCopy.h"
+#include "model/SafeSave.h"
+#include "model/TestFileWriter.h"
 #include "qt/QtDC.h"
 
 #include <QTemporaryDir>

@@ -3,14 +3,14 @@
 // replies' time on the line, and what the program adds on top. The program's own requests
 // reach the pseudo-terminal at once; on a real line they would add their bytes' time too.
 //   zrv-tick-bench [--benchmark_repetitions=N]
-#include "graph/CZRVView.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "qt/QtClock.h"
 #include "qt/QtSerialLayer.h"
 #include "qt/QtUserInterface.h"
 #include "qt/QtViewWidget.h"
-#include "run/WindSpeed.h"
+#include "model/WindSpeed.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

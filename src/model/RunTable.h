@@ -20,6 +20,10 @@ inline double StandardAirDensity(int nUnits)
 {
     return nUnits != 0 ? STANDARD_AIR_DENSITY : STANDARD_AIR_DENSITY / KGM3_TO_LBFT3;
 }
+// The drag coefficient of a force at a wind, both in the display units of nUnits, for a Cd
+// area in sq. in. and an air density in the density unit of nUnits; 0 without dynamic pressure
+// or area. Not capped: the run table caps what it stores.
+double UnlimitedCd(double dWind, double dForce, int nUnits, double dCdArea, double dDensity);
 // Below this wind, in display units, the forces are too small for meaningful ratios: Cd and
 // L/D are recorded as 0.
 constexpr double LOW_SPEED_LIMIT = 5.0;

@@ -51,10 +51,6 @@ public:
     void Stop();
 
     bool IsActive() const { return m_ePhase != ESweepPhase::Idle; }
-    ESweepPhase Phase() const { return m_ePhase; }
-    // The current point, 0-based, and how many there are.
-    size_t PointIndex() const { return m_nPoint; }
-    size_t PointCount() const { return m_adTargets.size(); }
     // The speed asked for now, in the view's units.
     double Target() const;
 

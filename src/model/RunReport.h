@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class CRunTable;
+
+// What the run report is asked for.
+struct CReportRequest
+{
+    std::string m_strFile;         // the test file's name, as the user gave it
+    std::optional<double> m_dFrom; // wind, in the file's units; the start of the table if absent
+    std::optional<double> m_dTo;   // wind, in the file's units; the end of the table if absent
+    bool m_bJson = false;          // one JSON object instead of a readable table
+};
+
+// The statistics and fits of the graph's run over the requested range, both ends included, as
+// a readable table or as one JSON object, ending in a newline. Cd and CL of the fits are at the
+// graph's Cd area and the standard air density of its units; the Cd statistics are those of
+// the run table, so the run is expected as a test file is read for export, at that density.
+// Returns the reason when the range is reversed or holds no recorded point, leaving strReport
+// alone; an empty string when the report was made.
+std::string WriteRunReport(const CRunTable& graph, const CReportRequest& request,
+                           std::string& strReport);
