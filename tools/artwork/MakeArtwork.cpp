@@ -1,10 +1,9 @@
 // Draws the program's artwork: the toolbar strip (ten 50 x 50 pictures side by side, in the
 // toolbar's button order), the splash picture (518 x 302) and the application icon (64 x 64
-// for the window; SVG and 48, 128, 256 pixels for the desktop's icon theme). The files beside
-// this source are its output; run it again only to change the pictures:
-//   g++ -std=c++20 -fPIC MakeArtwork.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) \
-//       -o make-artwork
-//   QT_QPA_PLATFORM=offscreen ./make-artwork src/qt/resources
+// for the window; SVG and 48, 128, 256 pixels for the desktop's icon theme). The files in
+// src/qt/resources are its output; the build makes it as zrv-make-artwork, and the "artwork"
+// test checks that it still draws them. Run it again only to change the pictures:
+//   QT_QPA_PLATFORM=offscreen build/zrv-make-artwork src/qt/resources
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>

@@ -1,0 +1,22 @@
+# Runs the artwork generator into OUT and compares with the committed pictures in REF: the
+# icons byte for byte; the splash and the toolbar, whose text depends on the fonts installed,
+# only for being drawn.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE nResult)
+if(NOT nResult EQUAL 0)
+    message(FATAL_ERROR "the artwork generator failed: ${nResult}")
+endif()
+foreach(strName icon.png icon-48.png icon-128.png icon-256.png icon.svg)
+    file(SHA256 ${OUT}/${strName} strMade)
+    file(SHA256 ${REF}/${strName} strCommitted)
+    if(NOT strMade STREQUAL strCommitted)
+        message(FATAL_ERROR "${strName} differs from the committed picture")
+    endif()
+endforeach()
+foreach(strName splash.png toolbar.png)
+    file(SIZE ${OUT}/${strName} nSize)
+    if(nSize EQUAL 0)
+        message(FATAL_ERROR "${strName} was not drawn")
+    endif()
+endforeach()
