@@ -2,6 +2,7 @@
 
 #include "files/Export.h"
 #include "files/SafeSave.h"
+#include "files/SameFile.h"
 #include "files/TestFileReader.h"
 #include "graph/CZRVView.h"
 
@@ -182,6 +183,11 @@ std::string RunExport(const CExportRequest& request)
     std::optional<EExportFormat> eFormat = ExportFormatOfPath(request.m_strOut);
     if (!eFormat)
         return Failure(request.m_strOut, "unknown format");
+    // Writing would destroy what is being read, under whatever name the output was given.
+    if (IsSameFile(request.m_strOut, request.m_strTest))
+        return Failure(request.m_strOut, "the same file as the test");
+    if (!request.m_strOverlay.empty() && IsSameFile(request.m_strOut, request.m_strOverlay))
+        return Failure(request.m_strOut, "the same file as the overlay");
     CBatchView view;
     if (!request.m_strOverlay.empty())
     {

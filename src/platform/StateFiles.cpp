@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -32,6 +33,11 @@ std::string StateDirectory()
     if (strBase.empty())
         strBase = AbsoluteEnv("HOME") + "/.local/state";
     return strBase + "/zorvantellique";
+}
+
+std::string ProcessNamePart()
+{
+    return std::to_string(::getpid());
 }
 
 std::string FileTimeText(const std::string& strPath)
