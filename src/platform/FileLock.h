@@ -10,7 +10,7 @@ class CFileLock
 public:
     // Takes the lock of strPath, creating the file; IsHeld() says whether it did.
     explicit CFileLock(const std::string& strPath);
-    // Lets go of the lock; with Release(true) the file is removed first.
+    // Lets go of the lock; the file stays.
     ~CFileLock() { Release(false); }
     CFileLock(const CFileLock&) = delete;
     CFileLock& operator=(const CFileLock&) = delete;
