@@ -77,7 +77,7 @@ TEST_F(SweepCsvTest, AFileThatCannotBeWrittenIsRefusedBeforeAnyWind)
         EXPECT_FALSE(Read("received.log").contains('W')) << "no wind was asked for";
     }
     EXPECT_EQ(Read("kept.csv"), "kept");
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"kept.csv"}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"kept.csv", "received.log"}));
 }
 
 TEST_F(SweepCsvTest, ARunKilledMidwayLeavesThePointsMeasured)

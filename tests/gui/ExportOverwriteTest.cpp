@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,6 +29,11 @@ struct COverwriteCase
     int m_nAnswerKey;       // pressed on a question about replacing
     const char* m_pszAsked; // the file the question names; none when no question is wanted
     const char* m_pszPng;   // where the picture is written; none when nothing is
+
+    friend void PrintTo(const COverwriteCase& testCase, std::ostream* pStream)
+    {
+        *pStream << testCase.m_pszName;
+    }
 };
 
 class ExportOverwriteTest : public GraphTest, public ::testing::WithParamInterface<COverwriteCase>
@@ -52,10 +58,23 @@ protected:
         QWidget* pModal = QApplication::activeModalWidget();
         if (pModal == nullptr || !pModal->isVisible())
             return;
+        // Each window once: a key typed again would start its button's click over. One that
+        // stays up after that is closed, so that nothing hangs.
+        if (pModal == m_pActedOn)
+        {
+            if (++m_nPollsSinceActing == kPollsUntilClosed)
+            {
+                ADD_FAILURE() << "a window stayed open: " << pModal->metaObject()->className();
+                if (auto* pDialog = qobject_cast<QDialog*>(pModal))
+                    pDialog->reject();
+            }
+            return;
+        }
+        m_pActedOn = pModal;
+        m_nPollsSinceActing = 0;
         if (auto* pBox = qobject_cast<QMessageBox*>(pModal))
         {
-            if (m_astrAsked.size() < 5) // a loop of questions is a failure, not a hang
-                m_astrAsked << pBox->text();
+            m_astrAsked << pBox->text();
             TypeKey(pBox, nAnswerKey);
             return;
         }
@@ -80,6 +99,9 @@ protected:
 
     CQtPictureMaker m_pictures;
     QTemporaryDir m_dir;
+    static constexpr int kPollsUntilClosed = 600; // 3 s of 5 ms polls
+    QPointer<QWidget> m_pActedOn;
+    int m_nPollsSinceActing = 0;
     QStringList m_astrAsked;
     int m_nDialogs = 0;
 };
@@ -124,7 +146,9 @@ TEST_P(ExportOverwriteTest, TheQuestionNamesTheFileWritten)
     astrFiles.sort();
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), astrFiles);
     if (testCase.m_pszPng == nullptr || QString(testCase.m_pszPng) != testCase.m_pszThere)
+    {
         EXPECT_EQ(Read(testCase.m_pszThere), "before");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
