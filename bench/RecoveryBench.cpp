@@ -88,7 +88,7 @@ void BM_RecoveryCopyHandedToWriter(benchmark::State& state)
 {
     QTemporaryDir dir;
     CFullTest test;
-    CRecoveryCopy copy(dir.filePath("recovery.ZRV").toStdString());
+    CRecoveryCopy copy(dir.path().toStdString());
     uint32_t dwNow = 0;
     RunTicks(state, test, [&] { copy.Update(test.m_view, dwNow += RECOVERY_INTERVAL_MS); });
     copy.WaitIdle();

@@ -6,6 +6,7 @@
 #include "model/SafeSave.h"
 #include "model/TestFileReader.h"
 #include "view/CZRVView.h"
+#include "model/SameFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -184,6 +185,11 @@ std::string RunExport(const CExportRequest& request)
     std::optional<EExportFormat> eFormat = ExportFormatOfPath(request.m_strOut);
     if (!eFormat)
         return Failure(request.m_strOut, "unknown format");
+    // Writing would destroy what is being read, under whatever name the output was given.
+    if (IsSameFile(request.m_strOut, request.m_strTest))
+        return Failure(request.m_strOut, "the same file as the test");
+    if (!request.m_strOverlay.empty() && IsSameFile(request.m_strOut, request.m_strOverlay))
+        return Failure(request.m_strOut, "the same file as the overlay");
     CBatchView view;
     if (!request.m_strOverlay.empty())
     {

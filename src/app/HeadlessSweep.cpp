@@ -31,6 +31,9 @@ CHeadlessSweep::CHeadlessSweep(CZRVView& view, CSweepJob job) : m_view(view), m_
     if (!m_job.m_bLengthGiven)
         m_job.m_settings.m_dLength = m_view.StoredReferenceLength();
     m_view.m_fnSweepPoint = [this](const CSweepRow& row) {
+        // Written before the point is reported: what was reported is in the file. A failure
+        // here is said once the sweep is over, when the table is written for the last time.
+        WriteSweepCsv(m_job.m_strCsvPath, m_view.SweepResults());
         Report(ProgressLine(row, SweepTargets(m_job.m_settings).size(), m_view.SpeedUnitName(),
                             m_view.SweepResults().m_nUnits));
     };
@@ -42,20 +45,27 @@ void CHeadlessSweep::Report(const std::string& strLine) const
         m_fnReport(strLine);
 }
 
+bool CHeadlessSweep::Check()
+{
+    std::string strProblem =
+        CheckSweepSettings(m_job.m_settings, m_view.DisplayMaxSpeed(), m_view.SpeedUnitName());
+    if (strProblem.empty())
+        strProblem = CheckSweepCsv(m_job.m_strCsvPath);
+    if (strProblem.empty())
+        return true;
+    Report(strProblem);
+    Finish(SWEEP_EXIT_FAILED, false);
+    return false;
+}
+
 void CHeadlessSweep::Begin()
 {
+    if (!Check())
+        return;
     if (theCommLink.m_bAlive == 0)
     {
         Report("no instrument: nothing was measured");
         Finish(SWEEP_EXIT_NO_INSTRUMENT, false);
-        return;
-    }
-    const std::string strProblem =
-        CheckSweepSettings(m_job.m_settings, m_view.DisplayMaxSpeed(), m_view.SpeedUnitName());
-    if (!strProblem.empty())
-    {
-        Report(strProblem);
-        Finish(SWEEP_EXIT_FAILED, false);
         return;
     }
     // The balance is zeroed and the sweep starts from rest: wind left running by an earlier

@@ -24,14 +24,19 @@ struct CSweepJob
 };
 
 // A sweep without a window, on a view whose ticks the caller drives: the wind stopped first
-// if it runs, the balance zeroed when asked, the sweep, and its table written as CSV. Each
-// step waits for the view's own sampling ticks to finish the one before.
+// if it runs, the balance zeroed when asked, the sweep, and its table written as CSV, again
+// after each point, so that the points measured are kept whatever happens next. Each step
+// waits for the view's own sampling ticks to finish the one before.
 class CHeadlessSweep
 {
 public:
     CHeadlessSweep(CZRVView& view, CSweepJob job);
 
-    // Starts, once discovery is done; it may be over at once (no instrument, bad settings).
+    // Whether the job can be done, before any instrument is looked for: the settings, and the
+    // CSV file that can be written. False, done and having said why when not.
+    bool Check();
+    // Starts, once discovery is done, having checked again; it may be over at once (no
+    // instrument, bad settings).
     void Begin();
     // After each sampling tick of the view; bTimerRunning says whether its timer still runs.
     void AfterTick(bool bTimerRunning);

@@ -1,8 +1,12 @@
-// At start-up, the recovery copy a crash or a signal left behind is offered back.
+// At start-up, the recovery copies that programs ended by a crash or a signal left behind are
+// offered back, one after the other, newest first; copies of programs still running are not
+// touched.
 #include "app/ZRVApp.h"
 #include "view/RecoveryCopy.h"
 #include "model/TestFileReader.h"
 #include "view/CZRVView.h"
+#include "model/RecoveryFiles.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/StateFiles.h"
 
@@ -47,24 +51,43 @@ void CZRVApp::OfferRecovery()
     if (m_bRecoveryOffered || g_pRecoveryCopy == nullptr || m_pView == nullptr)
         return;
     m_bRecoveryOffered = true; // the question's own event loop may bring idle time again
-    const std::string& strPath = g_pRecoveryCopy->Path();
-    std::error_code ec;
-    if (!fs::exists(strPath, ec))
-        return;
-    if (!Readable(strPath))
+    for (const std::string& strPath : RecoveryCandidates(g_pRecoveryCopy->Folder()))
     {
-        KeepAside(strPath);
-        return;
-    }
-    const std::string strText =
-        "A test that was not saved was recovered from " + FileTimeText(strPath) + ". Open it?";
-    if (AfxMessageBox(strText, MB_YESNO | MB_ICONQUESTION) != IDYES)
-    {
+        // Held while the copy is looked at: its owner is alive, or another program starting
+        // now has taken it, when the lock cannot be had.
+        CFileLock claim(RecoveryLockPath(strPath));
+        std::error_code ec;
+        if (!claim.IsHeld() || !fs::exists(strPath, ec))
+            continue;
+        if (!Readable(strPath))
+        {
+            KeepAside(strPath);
+            claim.Release(true);
+            continue;
+        }
+        const std::string strText =
+            "A test that was not saved was recovered from " + FileTimeText(strPath) + ". Open it?";
+        const int nAnswer = AfxMessageBox(strText, MB_YESNO | MB_ICONQUESTION);
         // A signal that closed the question is no answer: the copy stays for the next start.
-        if (!m_bEnding)
-            g_pRecoveryCopy->Remove();
+        if (m_bEnding)
+            return;
+        if (nAnswer != IDYES)
+        {
+            fs::remove(strPath, ec);
+            claim.Release(true);
+            continue;
+        }
+        // The run becomes this program's: once its own copy holds it, the orphan goes.
+        if (m_pView->OpenTestFile(strPath))
+        {
+            m_pView->MarkUnsaved();
+            if (g_pRecoveryCopy->Flush(*m_pView))
+            {
+                fs::remove(strPath, ec);
+                claim.Release(true);
+            }
+        }
+        // One test at a time: any other copy is offered at the next start.
         return;
     }
-    if (m_pView->OpenTestFile(strPath))
-        m_pView->MarkUnsaved();
 }

@@ -51,11 +51,15 @@ void CZRVApp::ExitInstance()
     theCommLink.m_hComm.reset();
 }
 
-bool CZRVApp::InitHeadless(int nUnits)
+void CZRVApp::InitHeadless(int nUnits)
 {
     ReadSettings();
     if (nUnits >= 0)
         m_nUnits = nUnits;
+}
+
+bool CZRVApp::FindHeadlessInstrument()
+{
     WatchForInstrumentLoss();
     FindInstrument();
     return theCommLink.m_bAlive != 0;

@@ -30,9 +30,11 @@ public:
     // Always true: start-up goes on without an instrument, with communications disabled.
     bool InitInstance();
     // Start-up without a window: the settings (the units replaced by nUnits unless it is
-    // negative) and instrument discovery. True when an instrument was found. The caller sets
-    // m_pView to its test view.
-    bool InitHeadless(int nUnits);
+    // negative). The caller sets m_pView to its test view.
+    void InitHeadless(int nUnits);
+    // Then instrument discovery, once the job is known to be possible. True when an instrument
+    // was found.
+    bool FindHeadlessInstrument();
     // The desktop is about to go: this object outlives it (it is a global), so what it holds
     // of it (the splash window, the view's address, the open port) goes now. Start-up may
     // have been cut short by a signal; any state will do.

@@ -30,6 +30,23 @@ std::optional<fs::path> WrittenFile(const std::string& strPath)
     }
     return std::nullopt;
 }
+// The file a save of strPath replaces, in strFile, with its status; Saved when it may be
+// replaced (or created), else why not.
+ESaveResult Target(const std::string& strPath, std::string& strFile, fs::file_status& status)
+{
+    // A link is kept: the file it leads to is the one replaced.
+    const std::optional<fs::path> written = WrittenFile(strPath);
+    if (!written)
+        return ESaveResult::Failed;
+    strFile = written->string();
+    std::error_code ec;
+    status = fs::status(strFile, ec);
+    // Renaming would replace a read-only file whatever its mode says; such a file is kept
+    // the way a direct write would have had to keep it.
+    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return ESaveResult::ReadOnly;
+    return ESaveResult::Saved;
+}
 } // namespace
 
 std::string SaveTempPath(const std::string& strPath)
@@ -39,19 +56,13 @@ std::string SaveTempPath(const std::string& strPath)
 
 ESaveResult SaveReplacing(const std::string& strPath, std::string_view strBytes)
 {
-    // A link is kept: the file it leads to is the one replaced.
-    const std::optional<fs::path> written = WrittenFile(strPath);
-    if (!written)
-        return ESaveResult::Failed;
-    const std::string strFile = written->string();
+    std::string strFile;
+    fs::file_status oldStatus;
+    if (const ESaveResult eTarget = Target(strPath, strFile, oldStatus);
+        eTarget != ESaveResult::Saved)
+        return eTarget;
+    const bool bReplaces = fs::exists(oldStatus);
     std::error_code ec;
-    fs::file_status oldStatus = fs::status(strFile, ec);
-    bool bReplaces = fs::exists(oldStatus);
-    // Renaming would replace a read-only file whatever its mode says; such a file is kept
-    // the way a direct write would have had to keep it.
-    if (bReplaces && (oldStatus.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return ESaveResult::ReadOnly;
-
     std::string strTemp = SaveTempPath(strFile);
     std::ofstream file(strTemp, std::ios::binary | std::ios::trunc);
     if (!file)
@@ -73,4 +84,20 @@ ESaveResult SaveReplacing(const std::string& strPath, std::string_view strBytes)
         return ESaveResult::Failed;
     }
     return ESaveResult::Saved;
+}
+
+ESaveResult ProbeReplacing(const std::string& strPath)
+{
+    std::string strFile;
+    fs::file_status status;
+    if (const ESaveResult eTarget = Target(strPath, strFile, status); eTarget != ESaveResult::Saved)
+        return eTarget;
+    // A folder cannot be renamed over.
+    if (fs::is_directory(status))
+        return ESaveResult::Failed;
+    const std::string strTemp = SaveTempPath(strFile);
+    bool bCreated = std::ofstream(strTemp, std::ios::binary | std::ios::trunc).good();
+    std::error_code ec;
+    fs::remove(strTemp, ec);
+    return bCreated ? ESaveResult::Saved : ESaveResult::Failed;
 }

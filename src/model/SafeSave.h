@@ -16,5 +16,9 @@ enum class ESaveResult
 // link leads to is written and replaced this way, and the link stays.
 ESaveResult SaveReplacing(const std::string& strPath, std::string_view strBytes);
 
+// Whether SaveReplacing could replace strPath now, found out the same way (the file beside it
+// is created, and removed again) without touching strPath itself: Saved when it could.
+ESaveResult ProbeReplacing(const std::string& strPath);
+
 // The file the bytes go to before the rename.
 std::string SaveTempPath(const std::string& strPath);

@@ -27,6 +27,20 @@ std::string WriteSweepCsv(const std::string& strPath, const CSweepTable& table)
            " could not be written. A file already there is unchanged.";
 }
 
+std::string CheckSweepCsv(const std::string& strPath)
+{
+    switch (ProbeReplacing(strPath))
+    {
+    case ESaveResult::Saved:
+        return {};
+    case ESaveResult::ReadOnly:
+        return strPath + " is read-only: no sweep was run.";
+    case ESaveResult::Failed:
+        break;
+    }
+    return strPath + " cannot be written: no sweep was run.";
+}
+
 void SaveSweepCsvAs(const CSweepTable& table)
 {
     std::string strPath;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -25,6 +26,11 @@ std::string FileTime(const std::string& strPath, const char* pszFormat)
 std::string StateDirectory()
 {
     return XdgProgramFolder("XDG_STATE_HOME", ".local/state").string();
+}
+
+std::string ProcessNamePart()
+{
+    return std::to_string(::getpid());
 }
 
 std::string FileTimeText(const std::string& strPath)

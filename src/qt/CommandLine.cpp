@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -20,6 +21,32 @@ QStringList Arguments(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         astrArgs << QString::fromLocal8Bit(argv[i]);
     return astrArgs;
+}
+
+std::vector<std::string> StdStrings(const QStringList& astrTexts)
+{
+    std::vector<std::string> astrStrings;
+    for (const QString& strText : astrTexts)
+        astrStrings.push_back(strText.toStdString());
+    return astrStrings;
+}
+
+// The first conflict among the options given; empty when there is none.
+std::string Conflict(const QCommandLineParser& parser)
+{
+    std::vector<COptionFamily> aFamilies;
+    for (const CHeadlessMode& mode : HeadlessModes())
+        aFamilies.push_back(mode.m_options);
+    return OptionConflict(StdStrings(parser.optionNames()),
+                          StdStrings(parser.positionalArguments()), aFamilies);
+}
+
+bool Requested(const CHeadlessMode& mode, const QCommandLineParser& parser)
+{
+    return std::any_of(mode.m_options.m_astrChoosers.begin(), mode.m_options.m_astrChoosers.end(),
+                       [&parser](const std::string& strName) {
+                           return parser.isSet(QString::fromStdString(strName));
+                       });
 }
 
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -90,9 +117,14 @@ std::optional<int> CCommandLine::RunWithoutWindow(int& argc, char* argv[])
         Print(QString::fromLatin1(VERSION_NAME) + '\n', stdout);
         return 0;
     }
+    if (const std::string strConflict = Conflict(m_parser); !strConflict.empty())
+    {
+        ReportFailure(QStringLiteral("command line"), QString::fromStdString(strConflict));
+        return 1;
+    }
     for (const CHeadlessMode& mode : HeadlessModes())
     {
-        if (!mode.m_pfnRequested(m_parser))
+        if (!Requested(mode, m_parser))
             continue;
         // No display is needed or wanted, whatever the environment offers; what Qt would say
         // about its set-up is no concern of the caller, who reads one line on failure.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OptionRules.h"
+
 #include <QCommandLineParser>
 
 #include <functional>
@@ -12,8 +14,8 @@ struct CHeadlessMode
 {
     // Adds the mode's options to the parser.
     void (*m_pfnAddOptions)(QCommandLineParser& parser);
-    // True when the parsed command line asks for this mode.
-    bool (*m_pfnRequested)(const QCommandLineParser& parser);
+    // Its options: one of the choosers asks for this mode.
+    COptionFamily m_options;
     // Runs the mode under a QGuiApplication on the offscreen platform; returns the exit
     // status, having said on standard error what failed.
     int (*m_pfnRun)(const QCommandLineParser& parser);
@@ -29,8 +31,8 @@ class CCommandLine
 public:
     CCommandLine();
 
-    // Parses the arguments and does what needs no window: --help, --version, a usage error
-    // (one line on standard error) or a headless mode. Returns the exit status; none when the
+    // Parses the arguments and does what needs no window: --help, --version, a usage error or
+    // options that conflict (one line on standard error) or a headless mode. Returns the exit status; none when the
     // program goes on to start its window.
     std::optional<int> RunWithoutWindow(int& argc, char* argv[]);
     // Once the program has started: the test file named on the command line, if any, opened

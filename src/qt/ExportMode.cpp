@@ -42,11 +42,6 @@ void AddExportOptions(QCommandLineParser& parser)
     });
 }
 
-bool ExportRequested(const QCommandLineParser& parser)
-{
-    return parser.isSet(EXPORT);
-}
-
 int RunExportMode(const QCommandLineParser& parser)
 {
     const QStringList astrFiles = parser.positionalArguments();
@@ -88,5 +83,9 @@ int RunExportMode(const QCommandLineParser& parser)
 
 CHeadlessMode ExportMode()
 {
-    return {AddExportOptions, ExportRequested, RunExportMode};
+    return {AddExportOptions,
+            {{EXPORT.toStdString()},
+             {SIZE.toStdString(), OVERLAY.toStdString(), CURVES.toStdString(),
+              SCALE.toStdString()}},
+            RunExportMode};
 }

@@ -45,6 +45,10 @@ int RunSweepMode(const QCommandLineParser& parser)
     CExitInstanceScope exitInstance; // what theApp holds goes before the desktop does
     CHeadlessSweep sweep(view, job);
     sweep.m_fnReport = ReportLine;
+    // A job that cannot be done is refused before the instrument is touched.
+    if (!sweep.Check())
+        return sweep.ExitCode();
+    theApp.FindHeadlessInstrument();
     sweep.Begin();
     if (sweep.IsDone())
         return sweep.ExitCode();

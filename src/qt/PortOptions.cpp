@@ -77,9 +77,6 @@ std::optional<int> RunPortOptions(const QCommandLineParser& parser)
 CHeadlessMode PortMode()
 {
     return {AddPortOptions,
-            [](const QCommandLineParser& parser) {
-                return parser.isSet(LIST_PORTS) || parser.isSet(LINK_PORT) ||
-                       parser.isSet(UNLINK_PORT);
-            },
+            {{LIST_PORTS.toStdString(), LINK_PORT.toStdString(), UNLINK_PORT.toStdString()}},
             [](const QCommandLineParser& parser) { return RunPortOptions(parser).value_or(0); }};
 }

@@ -49,8 +49,7 @@ int CQtUserInterface::FileDialog(bool bOpen, const std::string& strDefExt,
     dialog.setDefaultSuffix(QString::fromStdString(strDefExt));
     if (pnFilterIndex != nullptr)
     {
-        // The name typed gets the extension of the filter chosen, so that the overwrite
-        // question is asked of the file that will be written.
+        // A name typed without an extension gets that of the filter chosen, not the first's.
         QObject::connect(
             &dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& strChosen) { dialog.setDefaultSuffix(SuffixOf(strChosen)); });

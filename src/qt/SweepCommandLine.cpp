@@ -41,11 +41,6 @@ void AddSweepOptions(QCommandLineParser& parser)
     });
 }
 
-bool SweepRequested(const QCommandLineParser& parser)
-{
-    return parser.isSet(SWEEP);
-}
-
 } // namespace
 
 bool ReadSweepJob(const QCommandLineParser& parser, CSweepJob& job, QString& strError)
@@ -78,5 +73,10 @@ bool ReadSweepJob(const QCommandLineParser& parser, CSweepJob& job, QString& str
 
 CHeadlessMode SweepMode()
 {
-    return {AddSweepOptions, SweepRequested, RunSweepMode};
+    return {AddSweepOptions,
+            {{SWEEP.toStdString()},
+             {SETTLE.toStdString(), AVERAGE.toStdString(), LENGTH.toStdString(),
+              UNITS.toStdString(), ZERO.toStdString(), CSV.toStdString()},
+             false},
+            RunSweepMode};
 }

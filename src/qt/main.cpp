@@ -73,7 +73,8 @@ int main(int argc, char* argv[])
     CQtProgramExit programExit;
     CQtSignalWatcher signalWatcher;
     signalWatcher.m_fnSignal = [&](int nSignal) { programExit.OnSignal(nSignal); };
-    CRecoveryCopy recovery(StateDirectory() + "/recovery.ZRV");
+    CRecoveryCopy recovery(StateDirectory());
+    recovery.m_fnLog = ReportLine;
     g_pRecoveryCopy = &recovery;
     // theApp outlives main: the windows and the port it holds go while the desktop is here.
     CExitInstanceScope exitInstance;

@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/UserInterface.h"
 
+#include <filesystem>
+
 namespace
 {
 
@@ -24,6 +26,12 @@ std::string ExportFailureText(const std::string& strPath, ESaveResult eResult)
            " could not be written. A file already there is unchanged.";
 }
 
+// Asked before a file already there is replaced.
+std::string ReplaceQuestion(const std::string& strPath)
+{
+    return strPath + " already exists.\nDo you want to replace it?";
+}
+
 } // namespace
 
 void CZRVView::OnFileExport()
@@ -31,14 +39,25 @@ void CZRVView::OnFileExport()
     std::span<const CExportFormat> aFormats = ExportFormats();
     std::string strPath;
     int nFilter = 1;
-    if (g_platform.m_pUi->FileDialog(false, aFormats[0].m_pszExtension, "",
-                                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, ExportFilter(),
-                                     strPath, &nFilter) != IDOK)
-        return;
-    // The format is the filter's; a dialog that reports none chosen means the first.
-    EExportFormat eFormat =
-        aFormats[nFilter >= 1 && size_t(nFilter) <= aFormats.size() ? nFilter - 1 : 0].m_eFormat;
-    strPath = WithExportExtension(strPath, eFormat);
+    EExportFormat eFormat = aFormats[0].m_eFormat;
+    // The name chosen gets the extension of the type chosen, so the question about a file
+    // already there is asked here, of the file that will be written; No chooses again.
+    for (std::string strChosen;;)
+    {
+        if (g_platform.m_pUi->FileDialog(false, aFormats[0].m_pszExtension, strChosen,
+                                         OFN_HIDEREADONLY, ExportFilter(), strPath,
+                                         &nFilter) != IDOK)
+            return;
+        // The format is the filter's; a dialog that reports none chosen means the first.
+        eFormat = aFormats[nFilter >= 1 && size_t(nFilter) <= aFormats.size() ? nFilter - 1 : 0]
+                      .m_eFormat;
+        strPath = WithExportExtension(strPath, eFormat);
+        std::error_code ec;
+        if (!std::filesystem::exists(strPath, ec) ||
+            AfxMessageBox(ReplaceQuestion(strPath), MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+            break;
+        strChosen = strPath;
+    }
     std::string strBytes = ExportBytes(eFormat, DEFAULT_PICTURE_WIDTH, DEFAULT_PICTURE_HEIGHT);
     ESaveResult eResult = strBytes.empty() ? ESaveResult::Failed : SaveReplacing(strPath, strBytes);
     if (eResult != ESaveResult::Saved)

@@ -66,7 +66,7 @@ bool CZRVView::SaveTest()
     }
     MarkKept();
     if (g_pRecoveryCopy != nullptr)
-        g_pRecoveryCopy->Remove();
+        g_pRecoveryCopy->Remove(*this);
     return true;
 }
 

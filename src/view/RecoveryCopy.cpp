@@ -3,17 +3,43 @@
 #include "model/SafeSave.h"
 #include "model/TestFileWriter.h"
 #include "view/CZRVView.h"
+#include "model/RecoveryFiles.h"
 #include "platform/BackgroundThread.h"
+#include "platform/StateFiles.h"
 
 #include <cstdio>
 #include <filesystem>
 
+namespace fs = std::filesystem;
+
 CRecoveryCopy* g_pRecoveryCopy = nullptr;
 
-CRecoveryCopy::CRecoveryCopy(std::string strPath) : m_strPath(std::move(strPath))
+namespace
+{
+// Names tried for this program's copy while orphans of earlier programs hold the first ones.
+constexpr int MAX_OWN_NAMES = 100;
+} // namespace
+
+CRecoveryCopy::CRecoveryCopy(std::string strFolder) : m_strFolder(std::move(strFolder))
 {
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(m_strPath).parent_path(), ec);
+    fs::create_directories(m_strFolder, ec);
+    // An earlier program with this process number may have left its copy: that name is its.
+    const std::string strProcess = ProcessNamePart();
+    for (int n = 1; n <= MAX_OWN_NAMES && !m_lock; ++n)
+    {
+        const std::string strPath = RecoveryCopyPath(
+            m_strFolder, n == 1 ? strProcess : strProcess + "-" + std::to_string(n));
+        if (fs::exists(strPath, ec))
+            continue;
+        m_lock.emplace(RecoveryLockPath(strPath));
+        if (m_lock->IsHeld())
+            m_strPath = strPath;
+        else
+            m_lock.reset();
+    }
+    // Without a lock of its own a copy would be anyone's: none is written.
+    m_bFailed = !m_lock;
 }
 
 CRecoveryCopy::~CRecoveryCopy()
@@ -25,15 +51,27 @@ CRecoveryCopy::~CRecoveryCopy()
     m_cv.notify_all();
     if (m_writer.joinable())
         m_writer.join();
+    if (m_lock)
+        m_lock->Release(true);
 }
 
 bool CRecoveryCopy::Changed(const CZRVView& view) const
 {
-    return view.IsUnsaved() && (!m_bCopied || view.RunRevision() != m_nCopiedRevision);
+    return m_lock && view.IsUnsaved() && view.RunRevision() != m_nDroppedRevision &&
+           (!m_bCopied || view.RunRevision() != m_nCopiedRevision);
 }
 
-void CRecoveryCopy::Update(const CZRVView& view, uint32_t dwNow)
+void CRecoveryCopy::Update(CZRVView& view, uint32_t dwNow)
 {
+    if (m_bFailed && !m_bFailureSaid)
+    {
+        m_bFailureSaid = true;
+        const std::string strText = "Crash protection is off: no recovery copy can be written in " +
+                                    m_strFolder + ".";
+        view.SetStatusText(strText);
+        if (m_fnLog)
+            m_fnLog(strText);
+    }
     // The check that follows this one would come after RECOVERY_INTERVAL_MS: copy now.
     if (!Changed(view) ||
         (m_bCopied && dwNow - m_dwLastCopy + RECOVERY_CHECK_MS <= RECOVERY_INTERVAL_MS))
@@ -56,23 +94,33 @@ void CRecoveryCopy::Update(const CZRVView& view, uint32_t dwNow)
     m_dwLastCopy = dwNow;
 }
 
-void CRecoveryCopy::Flush(const CZRVView& view)
+bool CRecoveryCopy::Flush(const CZRVView& view)
 {
-    if (!Changed(view))
-        return;
-    WaitIdle();
-    SaveReplacing(m_strPath, FormatTestFile(view.Graph()));
-    m_bCopied = true;
-    m_nCopiedRevision = view.RunRevision();
+    WaitIdle(); // a copy handed to the writer is on disk, or failed, after this
+    if (Changed(view))
+    {
+        Write(view.Graph());
+        m_bCopied = true;
+        m_nCopiedRevision = view.RunRevision();
+    }
+    return !view.IsUnsaved() || !m_bFailed;
 }
 
-void CRecoveryCopy::Remove()
+void CRecoveryCopy::Write(const xygraph& graph)
+{
+    if (SaveReplacing(m_strPath, FormatTestFile(graph)) != ESaveResult::Saved)
+        m_bFailed = true;
+}
+
+void CRecoveryCopy::Remove(const CZRVView& view)
 {
     std::unique_lock lock(m_mutex);
     m_pPending.reset();
     m_cv.wait(lock, [this] { return !m_bWriting; });
-    std::remove(m_strPath.c_str());
+    if (m_lock)
+        std::remove(m_strPath.c_str());
     m_bCopied = false;
+    m_nDroppedRevision = view.RunRevision();
 }
 
 void CRecoveryCopy::WaitIdle()
@@ -93,7 +141,7 @@ void CRecoveryCopy::WriterLoop()
         std::unique_ptr<xygraph> pGraph = std::move(m_pPending);
         m_bWriting = true;
         lock.unlock();
-        SaveReplacing(m_strPath, FormatTestFile(*pGraph));
+        Write(*pGraph);
         lock.lock();
         m_bWriting = false;
         m_cv.notify_all();

@@ -29,7 +29,7 @@ bool CZRVView::SaveBeforeDiscard()
         return SaveTest();
     case IDNO:
         if (g_pRecoveryCopy != nullptr)
-            g_pRecoveryCopy->Remove();
+            g_pRecoveryCopy->Remove(*this);
         return true;
     default:
         return false;

@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace
 {
@@ -153,10 +152,14 @@ TEST_F(ProgramExitE2eTest, ASilentInstrumentDoesNotKeepTheProgram)
     EXPECT_EQ(program.m_process.exitCode(), 128 + SIGTERM);
 }
 
-ino_t Inode(const std::string& strPath)
+// The recovery copies in a state folder.
+std::vector<std::string> CopiesIn(const QString& strFolder)
 {
-    struct stat st = {};
-    return stat(strPath.c_str(), &st) == 0 ? st.st_ino : 0;
+    std::vector<std::string> astrCopies;
+    const QDir folder(strFolder);
+    for (const QString& strName : folder.entryList({"recovery*.ZRV"}, QDir::Files))
+        astrCopies.push_back(folder.filePath(strName).toStdString());
+    return astrCopies;
 }
 
 // The slots the program had recorded once it had received the replies of the first
@@ -183,7 +186,7 @@ std::vector<int> RecordedSlots(const std::string& strReceived)
 TEST_F(ProgramExitE2eTest, AfterKillNineTheRecoveredTestHoldsTheRunButItsLastFiveSeconds)
 {
     StartSim({"--lag", "0"});
-    const std::string strCopy = Path("state/zorvantellique/recovery.ZRV").toStdString();
+    const QString strState = Path("state/zorvantellique");
     std::string strReceivedBefore; // what the instrument had received 5 s before the kill
     {
         CProgram program(Environment());
@@ -208,11 +211,11 @@ TEST_F(ProgramExitE2eTest, AfterKillNineTheRecoveredTestHoldsTheRunButItsLastFiv
     }
     const std::vector<int> anSlots = RecordedSlots(strReceivedBefore);
     ASSERT_GT(anSlots.size(), 10u) << "the run had hardly started 5 s before the kill";
-    const ino_t nKilledCopy = Inode(strCopy);
-    ASSERT_NE(nKilledCopy, 0u) << "no recovery copy";
+    const std::vector<std::string> astrKilledCopies = CopiesIn(strState);
+    ASSERT_EQ(astrKilledCopies.size(), 1u) << "no recovery copy";
 
     // Started again: the question after the splash, Yes (the default), then SIGTERM, which
-    // writes the test in memory to the copy once more.
+    // writes the test in memory to the new program's own copy once more.
     {
         const size_t nBefore = Received().size();
         CProgram program(Environment());
@@ -221,13 +224,20 @@ TEST_F(ProgramExitE2eTest, AfterKillNineTheRecoveredTestHoldsTheRunButItsLastFiv
         const unsigned long nBox = m_x.WindowNamed(kCaption, 2);
         ASSERT_NE(nBox, 0u) << "no question about the recovered test";
         m_x.TypeKeys(nBox, {"Return"});
-        ASSERT_TRUE(program.WaitFor([&] { return Inode(strCopy) != nKilledCopy; }, 10000))
+        ASSERT_TRUE(program.WaitFor(
+            [&] {
+                const std::vector<std::string> astrCopies = CopiesIn(strState);
+                return astrCopies.size() == 1 && astrCopies != astrKilledCopies;
+            },
+            10000))
             << "the recovered test was not opened as an unsaved test";
         ::kill(static_cast<pid_t>(program.m_process.processId()), SIGTERM);
         ASSERT_TRUE(program.m_process.waitForFinished(20000));
     }
+    const std::vector<std::string> astrCopies = CopiesIn(strState);
+    ASSERT_EQ(astrCopies.size(), 1u);
     auto pRecovered = std::make_unique<xygraph>();
-    std::ifstream file(strCopy, std::ios::binary);
+    std::ifstream file(astrCopies.front(), std::ios::binary);
     ASSERT_EQ(pRecovered->LoadTestFile(file), EReadResult::Read);
     for (int nSlot : anSlots)
         EXPECT_NE(pRecovered->m_curLift.m_adRun[nSlot], EMPTY_SLOT) << nSlot;

@@ -157,7 +157,8 @@ TEST_F(ExportTest, ExportWritesTheFormatOfTheFilterChosen)
     EXPECT_FALSE(request.m_bOpen);
     EXPECT_EQ(request.m_strFilter, "CSV (*.csv)|*.csv|PNG image (*.png)|*.png|SVG image "
                                    "(*.svg)|*.svg|PDF document (*.pdf)|*.pdf||");
-    EXPECT_EQ(request.m_nFlags, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    // The question about a file already there is the command's own (ExportOverwriteTest).
+    EXPECT_EQ(request.m_nFlags, OFN_HIDEREADONLY);
 }
 
 TEST_F(ExportTest, CancelWritesNothing)
@@ -189,6 +190,8 @@ TEST_F(ExportTest, AFailedExportSaysSoAndKeepsTheFileThere)
     for (const CCase& test : aCases)
     {
         m_pictures.m_bFail = test.m_bNoPicture;
+        if (fs::exists(test.m_strPath))
+            m_ui.m_anAnswers.push_back(IDYES); // replace it
         m_ui.m_anAnswers.push_back(IDOK);
         Export(test.m_strPath, 2);
         ASSERT_FALSE(m_ui.m_aBoxes.empty());
@@ -200,6 +203,7 @@ TEST_F(ExportTest, AFailedExportSaysSoAndKeepsTheFileThere)
 
     fs::permissions(strOld, fs::perms::owner_read);
     m_pictures.m_bFail = false;
+    m_ui.m_anAnswers.push_back(IDYES); // replace it
     m_ui.m_anAnswers.push_back(IDOK);
     Export(strOld, 2);
     EXPECT_EQ(m_ui.Texts().back(), "The test was not exported: " + strOld + " is read-only.");

@@ -21,7 +21,7 @@ protected:
         FileViewTest::SetUp();
         theApp = CZRVApp();
         theApp.m_pView = m_pView.get();
-        m_pRecovery = std::make_unique<CRecoveryCopy>(PathOf("state/zorvantellique/recovery.ZRV"));
+        m_pRecovery = std::make_unique<CRecoveryCopy>(PathOf("state/zorvantellique"));
         g_pRecoveryCopy = m_pRecovery.get();
     }
     void TearDown() override
@@ -101,24 +101,28 @@ TEST_F(RecoveryCopyTest, TheStateDirectoryFollowsXdgStateHome)
 class RecoveryOfferTest : public RecoveryCopyTest
 {
 protected:
-    // A copy holding a run at 10 and 20 mph, left by an earlier program.
+    // A copy holding a run at 10 and 20 mph, left by an earlier program that ended.
     void LeaveCopy()
     {
         Record(10.0);
         Record(20.0);
         m_pRecovery->Flush(*m_pView);
-        m_strCopy = ReadBytes(CopyPath());
+        m_strOrphan = CopyPath();
+        m_strCopy = ReadBytes(m_strOrphan);
         RecordKind(SAMPLE_CLEAR);
         m_pView->MarkKept();
-        m_pRecovery = std::make_unique<CRecoveryCopy>(CopyPath());
+        const std::string strFolder = m_pRecovery->Folder();
+        m_pRecovery.reset();
+        m_pRecovery = std::make_unique<CRecoveryCopy>(strFolder);
         g_pRecoveryCopy = m_pRecovery.get();
     }
     std::string OfferText() const
     {
-        return "A test that was not saved was recovered from " + FileTimeText(CopyPath()) +
+        return "A test that was not saved was recovered from " + FileTimeText(m_strOrphan) +
                ". Open it?";
     }
 
+    std::string m_strOrphan;
     std::string m_strCopy;
 };
 
@@ -134,7 +138,10 @@ TEST_F(RecoveryOfferTest, YesOpensTheCopyAsTheCurrentUnsavedTest)
     EXPECT_NE(Graph().m_curLift.m_adRun[100], EMPTY_SLOT);
     EXPECT_NE(Graph().m_curLift.m_adRun[200], EMPTY_SLOT);
     EXPECT_TRUE(m_pView->IsUnsaved());
-    EXPECT_TRUE(fs::exists(CopyPath())) << "kept until the test is saved";
+    // The run is this program's now: its own copy keeps it until it is saved.
+    EXPECT_NE(CopyPath(), m_strOrphan);
+    EXPECT_EQ(ReadBytes(CopyPath()), m_strCopy);
+    EXPECT_FALSE(fs::exists(m_strOrphan));
 }
 
 TEST_F(RecoveryOfferTest, NoDeletesTheCopy)
@@ -143,7 +150,7 @@ TEST_F(RecoveryOfferTest, NoDeletesTheCopy)
     m_ui.m_anAnswers = {IDNO};
     theApp.OfferRecovery();
     EXPECT_EQ(m_ui.m_aBoxes.size(), 1u);
-    EXPECT_FALSE(fs::exists(CopyPath()));
+    EXPECT_FALSE(fs::exists(m_strOrphan));
     EXPECT_EQ(Graph().m_curLift.m_adRun[100], EMPTY_SLOT);
 }
 
@@ -155,15 +162,17 @@ TEST_F(RecoveryOfferTest, WithoutACopyNothingIsAsked)
 
 TEST_F(RecoveryOfferTest, AnUnreadableCopyIsKeptAsideAndNeverDeleted)
 {
+    // The single copy of earlier versions, which any program may take.
+    const auto LegacyPath = [this] { return m_pRecovery->Folder() + "/recovery.ZRV"; };
     for (const char* pszBytes : {"not a test file\r\n", ""})
     {
         const std::string strBytes = pszBytes;
         SCOPED_TRACE(strBytes.size());
-        fs::remove_all(fs::path(CopyPath()).parent_path());
-        fs::create_directories(fs::path(CopyPath()).parent_path());
-        WriteBytes(CopyPath(), strBytes);
+        fs::remove_all(fs::path(LegacyPath()).parent_path());
+        fs::create_directories(fs::path(LegacyPath()).parent_path());
+        WriteBytes(LegacyPath(), strBytes);
         const fs::path kept =
-            fs::path(CopyPath()).parent_path() / ("recovery-" + FileTimeStamp(CopyPath()) + ".ZRV");
+            fs::path(LegacyPath()).parent_path() / ("recovery-" + FileTimeStamp(LegacyPath()) + ".ZRV");
         // A copy kept aside earlier under the same name stays as it is.
         WriteBytes(kept, "earlier");
         m_ui.m_aBoxes.clear();
@@ -172,7 +181,7 @@ TEST_F(RecoveryOfferTest, AnUnreadableCopyIsKeptAsideAndNeverDeleted)
         theApp.m_pView = m_pView.get();
         theApp.OfferRecovery();
 
-        EXPECT_FALSE(fs::exists(CopyPath()));
+        EXPECT_FALSE(fs::exists(LegacyPath()));
         EXPECT_EQ(ReadBytes(kept), "earlier");
         const fs::path keptNow = kept.parent_path() / (kept.stem().string() + "-2.ZRV");
         EXPECT_EQ(ReadBytes(keptNow), strBytes);

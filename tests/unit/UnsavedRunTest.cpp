@@ -19,7 +19,7 @@ protected:
     {
         FileViewTest::SetUp();
         theApp.m_pView = m_pView.get();
-        m_pRecovery = std::make_unique<CRecoveryCopy>(PathOf("state/recovery.ZRV"));
+        m_pRecovery = std::make_unique<CRecoveryCopy>(PathOf("state"));
         g_pRecoveryCopy = m_pRecovery.get();
         // Another test on disk, with one sample at 40 mph, for Open to replace the run with.
         Record(40.0);

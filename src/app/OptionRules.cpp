@@ -1,0 +1,48 @@
+#include "app/OptionRules.h"
+
+#include <algorithm>
+
+namespace
+{
+bool Contains(std::span<const std::string> astrNames, const std::string& strName)
+{
+    return std::find(astrNames.begin(), astrNames.end(), strName) != astrNames.end();
+}
+
+std::string Dashed(const std::string& strName)
+{
+    return "--" + strName;
+}
+} // namespace
+
+std::string OptionConflict(std::span<const std::string> astrGiven,
+                           std::span<const std::string> astrArguments,
+                           std::span<const COptionFamily> aFamilies)
+{
+    for (auto it = astrGiven.begin(); it != astrGiven.end(); ++it)
+        if (std::find(astrGiven.begin(), it, *it) != it)
+            return Dashed(*it) + " is given more than once";
+
+    // The first chooser given decides; any other one is a second way of running.
+    const COptionFamily* pChosen = nullptr;
+    std::string strChooser;
+    for (const std::string& strName : astrGiven)
+        for (const COptionFamily& family : aFamilies)
+        {
+            if (!Contains(family.m_astrChoosers, strName))
+                continue;
+            if (pChosen != nullptr)
+                return Dashed(strChooser) + " and " + Dashed(strName) +
+                       " cannot be used together";
+            pChosen = &family;
+            strChooser = strName;
+        }
+    for (const std::string& strName : astrGiven)
+        for (const COptionFamily& family : aFamilies)
+            if (&family != pChosen && Contains(family.m_astrOwn, strName))
+                return Dashed(strName) + " goes with " + Dashed(family.m_astrChoosers.front()) +
+                       " only";
+    if (pChosen != nullptr && !pChosen->m_bTakesArguments && !astrArguments.empty())
+        return Dashed(strChooser) + " takes no test file: " + astrArguments.front();
+    return {};
+}
