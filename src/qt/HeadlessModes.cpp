@@ -1,15 +1,57 @@
-#include "qt/CommandLine.h"
+#include "qt/HeadlessModes.h"
 
-#include "qt/ExportMode.h"
-#include "qt/PortOptions.h"
-#include "qt/SweepCommandLine.h"
+#include "app/BatchExport.h"
+#include "app/ExportOptions.h"
+#include "platform/Platform.h"
+#include "qt/HeadlessSweepMain.h"
+#include "qt/PortMode.h"
+#include "qt/QtPictures.h"
 
-std::span<const CHeadlessMode> HeadlessModes()
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace
 {
-    static const CHeadlessMode s_aModes[] = {
-        ExportMode(),
-        PortMode(),
-        SweepMode(),
-    };
-    return s_aModes;
+
+void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// --export: the test drawn or written without a window, pictures through Qt.
+int RunExportMode(const CParsedCommandLine& parsed)
+{
+    CExportRequest request;
+    if (const std::string strError = ReadExportRequest(parsed, request); !strError.empty())
+    {
+        ReportLine(strError);
+        return 1;
+    }
+    CQtPictureMaker pictures;
+    g_platform.m_pPictures = &pictures;
+    const std::string strFailure = RunExport(request);
+    g_platform.m_pPictures = nullptr;
+    if (strFailure.empty())
+        return 0;
+    std::fprintf(stderr, "%s\n", strFailure.c_str());
+    return 1;
+}
+
+} // namespace
+
+int RunHeadlessMode(EHeadlessMode eMode, const CParsedCommandLine& parsed, int& argc, char* argv[])
+{
+    // What Qt would say about its set-up is no concern of the caller, who reads one line on
+    // failure.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropQtMessage);
+    QGuiApplication app(argc, argv);
+    switch (eMode)
+    {
+    case EHeadlessMode::Export:
+        return RunExportMode(parsed);
+    case EHeadlessMode::Ports:
+        return RunPortMode(parsed);
+    case EHeadlessMode::Sweep:
+        return RunSweepMode(parsed);
+    }
+    return 1;
 }

@@ -1,6 +1,8 @@
 #include "qt/HeadlessSweepMain.h"
 
+#include "app/CommandLine.h"
 #include "app/HeadlessSweep.h"
+#include "app/SweepOptions.h"
 #include "app/HeadlessUi.h"
 #include "app/ZRVApp.h"
 #include "view/CZRVView.h"
@@ -9,20 +11,17 @@
 #include "qt/QtProfile.h"
 #include "qt/QtSerialLayer.h"
 #include "qt/QtSignalWatcher.h"
-#include "qt/SweepCommandLine.h"
 #include "model/WindSpeed.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTimer>
 
-int RunSweepMode(const QCommandLineParser& parser)
+int RunSweepMode(const CParsedCommandLine& parsed)
 {
     CSweepJob job;
-    QString strError;
-    if (!ReadSweepJob(parser, job, strError))
+    if (const std::string strError = ReadSweepJob(parsed, job); !strError.empty())
     {
-        ReportLine(strError.toStdString());
+        ReportLine(strError);
         return SWEEP_EXIT_FAILED;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-class QCommandLineParser;
+class CParsedCommandLine;
 
 // The sweep without a window (--sweep), once the command line is parsed; no display is
 // needed. Returns the program's exit status.
-int RunSweepMode(const QCommandLineParser& parser);
+int RunSweepMode(const CParsedCommandLine& parsed);

@@ -8,7 +8,7 @@
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "platform/StateFiles.h"
-#include "qt/CommandLine.h"
+#include "qt/HeadlessModes.h"
 #include "qt/MainFrame.h"
 #include "qt/QtAppEvents.h"
 #include "qt/QtClock.h"
@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -51,7 +53,11 @@ QString DiscoveryText()
 int main(int argc, char* argv[])
 {
     CCommandLine commandLine;
-    if (std::optional<int> nExit = commandLine.RunWithoutWindow(argc, argv))
+    const std::vector<std::string> astrArgs(argv, argv + argc);
+    const auto fnRunMode = [&](EHeadlessMode eMode, const CParsedCommandLine& parsed) {
+        return RunHeadlessMode(eMode, parsed, argc, argv);
+    };
+    if (std::optional<int> nExit = commandLine.RunWithoutWindow(astrArgs, fnRunMode))
         return *nExit;
     if (!CanOpenDisplay())
     {

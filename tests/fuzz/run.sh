@@ -9,7 +9,7 @@ set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=${1:?usage: run.sh WORK_DIR [SECONDS_PER_TARGET]}
 SECONDS_EACH=${2:-25}
-TARGETS=(file-reader replies)
+TARGETS=(file-reader replies command-line)
 
 mkdir -p "$WORK"
 if ! cmake -S "$HERE/project" -B "$WORK/build" -DCMAKE_CXX_COMPILER=clang++ \

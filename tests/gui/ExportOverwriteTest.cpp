@@ -118,7 +118,7 @@ TEST_P(ExportOverwriteTest, TheQuestionNamesTheFileWritten)
     g_platform.m_pUi = &ui;
     CMainFrame frame(std::make_unique<CZRVView>());
     ASSERT_TRUE(Activate(&frame));
-    theApp.m_pView = &frame.View();
+    theApp.m_pView = static_cast<CZRVView*>(&frame.View());
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         ActOnModals(QString::fromLatin1(testCase.m_pszTyped), testCase.m_nAnswerKey);

@@ -7,7 +7,7 @@
 
 #include "base/CommandIds.h"
 #include "view/Export.h"
-#include "qt/CommandLine.h"
+#include "app/CommandLine.h"
 #include "qt/MainFrame.h"
 #include "qt/QtDC.h"
 #include "qt/QtPictures.h"
@@ -247,11 +247,10 @@ TEST_F(ExportPictureTest, ATestNamedOnTheCommandLineOpensAfterStartUp)
     for (const QString& strPath : {strTest, strMissing})
     {
         CCommandLine commandLine;
-        QByteArray achPath = QFile::encodeName(strPath);
-        char achName[] = "zorvantellique";
-        char* apszArgs[] = {achName, achPath.data(), nullptr};
-        int nArgs = 2;
-        ASSERT_EQ(commandLine.RunWithoutWindow(nArgs, apszArgs), std::nullopt);
+        const std::vector<std::string> astrArgs{"zorvantellique",
+                                                QFile::encodeName(strPath).toStdString()};
+        const auto fnNoMode = [](EHeadlessMode, const CParsedCommandLine&) { return 1; };
+        ASSERT_EQ(commandLine.RunWithoutWindow(astrArgs, fnNoMode), std::nullopt);
         commandLine.OpenTestFile();
     }
     theApp.m_pView = nullptr;
