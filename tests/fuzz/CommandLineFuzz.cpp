@@ -9,6 +9,7 @@
 #include "app/HeadlessSweep.h"
 #include "app/PortOptions.h"
 #include "app/SweepOptions.h"
+#include "base/ProgramLine.h"
 #include "link/ports/ComPortNames.h"
 #include "model/Sweep.h"
 
@@ -29,6 +30,12 @@ void Check(bool bCondition, const char* pszWhat)
         std::fprintf(stderr, "command line: %s\n", pszWhat);
         std::abort();
     }
+}
+
+// What the user reads is one line, whatever the arguments held.
+void CheckOneLine(const std::string& strText, const char* pszWhat)
+{
+    Check(ProgramLine(strText).find_first_of("\r\n") == std::string::npos, pszWhat);
 }
 
 std::vector<std::string> Arguments(const uint8_t* pData, size_t nSize)
@@ -54,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     std::string strError;
     if (!ParseCommandLine(astrArgs, s_aOptions, parsed, strError))
     {
-        Check(!strError.empty() && strError.find('\n') == std::string::npos, "parse error text");
+        Check(!strError.empty(), "parse error without a text");
+        CheckOneLine(strError, "parse error text");
         return 0;
     }
     Check(parsed.m_aOptions.size() + parsed.m_astrPositional.size() <= astrArgs.size(),
@@ -64,17 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         aFamilies.push_back(mode.m_family);
     const std::string strConflict =
         OptionConflict(parsed.OptionNames(), parsed.m_astrPositional, aFamilies);
-    Check(strConflict.find('\n') == std::string::npos, "conflict text");
+    CheckOneLine(strConflict, "conflict text");
 
     CExportRequest request;
-    if (ReadExportRequest(parsed, request).empty())
+    const std::string strExportError = ReadExportRequest(parsed, request);
+    CheckOneLine(strExportError, "export option text");
+    if (strExportError.empty())
     {
         Check(request.m_nWidth >= 0 && request.m_nHeight >= 0, "picture size");
         for (int nScale : request.m_anScale)
             Check(nScale >= 0 && nScale <= 6, "scale index");
     }
     CSweepJob job;
-    if (ReadSweepJob(parsed, job).empty())
+    const std::string strSweepError = ReadSweepJob(parsed, job);
+    CheckOneLine(strSweepError, "sweep option text");
+    if (strSweepError.empty())
     {
         for (const char* pszUnit : {"MPH", "KPH"})
             if (CheckSweepSettings(job.m_settings, 80.0, pszUnit).empty())

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/CommandLineParser.h"
+#include "base/ProgramLine.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,24 @@ TEST(CommandLineHelp, ListsEveryOptionWithItsValueAndWrapsTheDescriptions)
     for (size_t nEnd = strHelp.find('\n'); nEnd != std::string::npos;
          nStart = nEnd + 1, nEnd = strHelp.find('\n', nStart))
         EXPECT_LE(nEnd - nStart, 79u) << strHelp.substr(nStart, nEnd - nStart);
+}
+
+} // namespace
+
+namespace
+{
+
+// An unknown option or a value may hold any byte; the line that names it stays one line.
+TEST(ProgramLineTest, ControlCharactersInArgumentsDoNotBreakTheLine)
+{
+    CParsedCommandLine parsed;
+    std::string strError;
+    ASSERT_FALSE(ParseCommandLine(std::vector<std::string>{"--un\nlink=COM2"}, s_aSpecs, parsed,
+                                  strError));
+    EXPECT_EQ(ProgramLine("command line: " + strError),
+              "zorvantellique: command line: Unknown option 'un?link'.");
+    EXPECT_EQ(ProgramLine("a\tb\rc\x7f"), "zorvantellique: a?b?c?");
+    EXPECT_EQ(ProgramLine("\xc3\xa9t\xc3\xa9"), "zorvantellique: \xc3\xa9t\xc3\xa9");
 }
 
 } // namespace
