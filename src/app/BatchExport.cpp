@@ -4,7 +4,7 @@
 
 #include "view/Export.h"
 #include "model/SafeSave.h"
-#include "model/TestFileReader.h"
+#include "model/StandardLoad.h"
 #include "view/CZRVView.h"
 #include "model/SameFile.h"
 
@@ -70,29 +70,14 @@ int IndexOfName(const char* const (&apszNames)[SERIES_COUNT], std::string_view s
 class CBatchView : public CZRVView
 {
 public:
-    // Reads the test; null on success, else the reason.
+    // Reads the test at the standard density of its units, its axes at their base ranges;
+    // null on success, else the reason.
     const char* Load(const std::string& strPath)
     {
-        std::error_code ec;
-        if (!fs::exists(strPath, ec))
-            return "not found";
-        if (fs::is_directory(strPath, ec))
-            return "cannot be read";
-        std::ifstream file(strPath, std::ios::binary);
-        if (!file)
-            return "cannot be read";
-        EReadResult eResult = LoadTestFile(file);
-        if (eResult == EReadResult::Read && !HasStandardDensity())
-        {
-            // Cd depends on the density of the units the file is in: read it again with it.
-            g_dAirDensity = StandardDensity();
-            file.clear();
-            file.seekg(0);
-            eResult = LoadTestFile(file);
-        }
-        if (eResult == EReadResult::NotTestFile)
-            return "not a test file";
-        return eResult == EReadResult::Read ? nullptr : "cannot be read";
+        const char* pszFailure = ReadTestAtStandardDensity(strPath, *this);
+        if (pszFailure == nullptr)
+            ApplyUnitRanges();
+        return pszFailure;
     }
 
     // The run becomes the overlay, as Set Overlay leaves it.
@@ -116,13 +101,6 @@ public:
                 WidenToHold(nAxis, CurvesTop(nAxis));
         }
     }
-
-private:
-    double StandardDensity() const
-    {
-        return StandardAirDensity(m_nUnits);
-    }
-    bool HasStandardDensity() const { return g_dAirDensity == StandardDensity(); }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ExportOptions.h"
 #include "app/PortOptions.h"
+#include "app/ReportOptions.h"
 #include "app/SweepOptions.h"
 #include "app/ZRVApp.h"
 #include "base/ProgramLine.h"
@@ -36,6 +37,7 @@ std::span<const CHeadlessModeSpec> HeadlessModeSpecs()
         {EHeadlessMode::Export, ExportOptions(), ExportFamily()},
         {EHeadlessMode::Ports, PortOptions(), PortFamily()},
         {EHeadlessMode::Sweep, SweepOptions(), SweepFamily()},
+        {EHeadlessMode::Report, ReportOptions(), ReportFamily()},
     };
     return s_aModes;
 }

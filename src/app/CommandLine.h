@@ -14,6 +14,7 @@ enum class EHeadlessMode
     Export, // --export OUT FILE.ZRV
     Ports,  // --list-ports, --link-port, --unlink-port
     Sweep,  // --sweep FROM:TO:STEP --csv OUT.csv
+    Report, // --report FILE.ZRV
 };
 
 struct CHeadlessModeSpec

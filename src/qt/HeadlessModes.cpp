@@ -2,6 +2,7 @@
 
 #include "app/BatchExport.h"
 #include "app/ExportOptions.h"
+#include "app/ReportOptions.h"
 #include "platform/Platform.h"
 #include "qt/HeadlessSweepMain.h"
 #include "qt/PortMode.h"
@@ -52,6 +53,8 @@ int RunHeadlessMode(EHeadlessMode eMode, const CParsedCommandLine& parsed, int& 
         return RunPortMode(parsed);
     case EHeadlessMode::Sweep:
         return RunSweepMode(parsed);
+    case EHeadlessMode::Report:
+        return RunReportMode(parsed);
     }
     return 1;
 }
