@@ -32,8 +32,8 @@ public:
     CCommandLine();
 
     // Parses the arguments and does what needs no window: --help, --version, a usage error or
-    // options that conflict (one line on standard error) or a headless mode. Returns the exit status; none when the
-    // program goes on to start its window.
+    // options that conflict (one line on standard error) or a headless mode. Returns the exit
+    // status; none when the program goes on to start its window.
     std::optional<int> RunWithoutWindow(int& argc, char* argv[]);
     // Once the program has started: the test file named on the command line, if any, opened
     // as File Open opens it.

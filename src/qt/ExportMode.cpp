@@ -85,7 +85,7 @@ CHeadlessMode ExportMode()
 {
     return {AddExportOptions,
             {{EXPORT.toStdString()},
-             {SIZE.toStdString(), OVERLAY.toStdString(), CURVES.toStdString(),
-              SCALE.toStdString()}},
+             {SIZE.toStdString(), OVERLAY.toStdString(), CURVES.toStdString(), SCALE.toStdString()},
+             true},
             RunExportMode};
 }

@@ -75,7 +75,8 @@ std::optional<int> RunPortOptions(const QCommandLineParser& parser)
 
 CHeadlessMode PortMode()
 {
-    return {AddPortOptions,
-            {{LIST_PORTS.toStdString(), LINK_PORT.toStdString(), UNLINK_PORT.toStdString()}},
-            [](const QCommandLineParser& parser) { return RunPortOptions(parser).value_or(0); }};
+    return {
+        AddPortOptions,
+        {{LIST_PORTS.toStdString(), LINK_PORT.toStdString(), UNLINK_PORT.toStdString()}, {}, true},
+        [](const QCommandLineParser& parser) { return RunPortOptions(parser).value_or(0); }};
 }

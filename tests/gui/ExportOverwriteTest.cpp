@@ -160,13 +160,12 @@ TEST_P(ExportOverwriteTest, TheQuestionNamesTheFileWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ExportOverwriteTest,
-    ::testing::Values(
-        COverwriteCase{"YesReplacesTheFileWithTheTypesExtension", "wing.csv.png", "wing.csv",
-                       Qt::Key_Y, "wing.csv.png", "wing.csv.png"},
-        COverwriteCase{"NoKeepsItAndChoosesAgain", "wing.csv.png", "wing.csv", Qt::Key_N,
-                       "wing.csv.png", nullptr},
-        COverwriteCase{"AFileOfTheNameTypedIsNotTheOneWritten", "exp1.csv", "exp1.csv", Qt::Key_N,
-                       nullptr, "exp1.csv.png"}),
+    ::testing::Values(COverwriteCase{"YesReplacesTheFileWithTheTypesExtension", "wing.csv.png",
+                                     "wing.csv", Qt::Key_Y, "wing.csv.png", "wing.csv.png"},
+                      COverwriteCase{"NoKeepsItAndChoosesAgain", "wing.csv.png", "wing.csv",
+                                     Qt::Key_N, "wing.csv.png", nullptr},
+                      COverwriteCase{"AFileOfTheNameTypedIsNotTheOneWritten", "exp1.csv",
+                                     "exp1.csv", Qt::Key_N, nullptr, "exp1.csv.png"}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 } // namespace
