@@ -33,7 +33,7 @@ std::span<const COptionSpec> ExportOptions()
 
 COptionFamily ExportFamily()
 {
-    return {{EXPORT}, {SIZE, OVERLAY, CURVES, SCALE}};
+    return {{EXPORT}, {SIZE, OVERLAY, CURVES, SCALE}, true};
 }
 
 std::string ReadExportRequest(const CParsedCommandLine& parsed, CExportRequest& request)

@@ -32,8 +32,7 @@ std::string OptionConflict(std::span<const std::string> astrGiven,
             if (!Contains(family.m_astrChoosers, strName))
                 continue;
             if (pChosen != nullptr)
-                return Dashed(strChooser) + " and " + Dashed(strName) +
-                       " cannot be used together";
+                return Dashed(strChooser) + " and " + Dashed(strName) + " cannot be used together";
             pChosen = &family;
             strChooser = strName;
         }

@@ -22,7 +22,7 @@ std::span<const COptionSpec> PortOptions()
 
 COptionFamily PortFamily()
 {
-    return {{LIST_PORTS, LINK_PORT, UNLINK_PORT}, {}};
+    return {{LIST_PORTS, LINK_PORT, UNLINK_PORT}, {}, true};
 }
 
 std::string ReadPortRequest(const CParsedCommandLine& parsed, CPortRequest& request)

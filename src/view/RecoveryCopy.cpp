@@ -66,8 +66,8 @@ void CRecoveryCopy::Update(CZRVView& view, uint32_t dwNow)
     if (m_bFailed && !m_bFailureSaid)
     {
         m_bFailureSaid = true;
-        const std::string strText = "Crash protection is off: no recovery copy can be written in " +
-                                    m_strFolder + ".";
+        const std::string strText =
+            "Crash protection is off: no recovery copy can be written in " + m_strFolder + ".";
         view.SetStatusText(strText);
         if (m_fnLog)
             m_fnLog(strText);

@@ -15,6 +15,11 @@ struct CConflictCase
     const char* m_pszName;
     QStringList m_astrArguments; // "@" stands for the test's folder
     const char* m_pszLine;       // after "zorvantellique: "
+
+    friend void PrintTo(const CConflictCase& testCase, std::ostream* pStream)
+    {
+        *pStream << testCase.m_pszName;
+    }
 };
 
 class CommandLineConflictsTest : public ::testing::TestWithParam<CConflictCase>
@@ -34,8 +39,9 @@ TEST_P(CommandLineConflictsTest, SaysWhatConflictsInOneLineAndEndsWithOne)
         astrArguments << QString(strArgument).replace('@', dir.path());
     const CProgramRun run = RunProgram(astrArguments, env, 30000);
     EXPECT_EQ(run.m_nExit, 1);
-    EXPECT_EQ(QString::fromLocal8Bit(run.m_strErr),
-              "zorvantellique: " + QString(GetParam().m_pszLine).replace('@', dir.path()) + "\n");
+    EXPECT_EQ(QString::fromLocal8Bit(run.m_strErr).toStdString(),
+              ("zorvantellique: " + QString(GetParam().m_pszLine).replace('@', dir.path()) + "\n")
+                  .toStdString());
     EXPECT_EQ(run.m_strOut, "");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "nothing written";
 }
@@ -43,10 +49,10 @@ TEST_P(CommandLineConflictsTest, SaysWhatConflictsInOneLineAndEndsWithOne)
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLineConflictsTest,
     ::testing::Values(
-        CConflictCase{"ExportAndSweep",
-                      {"--export", "@/a.csv", "@/run.ZRV", "--sweep", "10:30:10", "--csv",
-                       "@/x.csv"},
-                      "command line: --export and --sweep cannot be used together"},
+        CConflictCase{
+            "ExportAndSweep",
+            {"--export", "@/a.csv", "@/run.ZRV", "--sweep", "10:30:10", "--csv", "@/x.csv"},
+            "command line: --export and --sweep cannot be used together"},
         CConflictCase{"ListPortsAndExport",
                       {"--list-ports", "--export", "@/a.csv", "@/run.ZRV"},
                       "command line: --list-ports and --export cannot be used together"},
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         CConflictCase{"CsvTwice",
                       {"--sweep", "10:30:10", "--csv", "@/a.csv", "--csv", "@/b.csv"},
                       "command line: --csv is given more than once"},
-        CConflictCase{"CsvAlone", {"--csv", "@/x.csv"}, "command line: --csv goes with --sweep only"},
+        CConflictCase{
+            "CsvAlone", {"--csv", "@/x.csv"}, "command line: --csv goes with --sweep only"},
         CConflictCase{"ZeroAlone", {"--zero"}, "command line: --zero goes with --sweep only"},
         CConflictCase{"SettleWithATestFile",
                       {"--settle", "2", "@/run.ZRV"},

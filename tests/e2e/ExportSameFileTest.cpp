@@ -23,6 +23,11 @@ struct CSameFileCase
     QString m_strOut;            // as given on the command line, relative to the folder
     QStringList m_astrArguments; // after --export OUT
     const char* m_pszReason;
+
+    friend void PrintTo(const CSameFileCase& testCase, std::ostream* pStream)
+    {
+        *pStream << testCase.m_pszName;
+    }
 };
 
 class ExportSameFileTest : public ::testing::TestWithParam<CSameFileCase>
@@ -56,9 +61,10 @@ TEST_P(ExportSameFileTest, IsRefusedAndTouchesNothing)
     const CProgramRun run = RunProgram(astrArguments, WindowlessEnvironment(), 30000);
 
     EXPECT_EQ(run.m_nExit, 1);
-    EXPECT_EQ(QString::fromLocal8Bit(run.m_strErr), "zorvantellique: " +
-                                                        dir.filePath(testCase.m_strOut) + ": " +
-                                                        testCase.m_pszReason + "\n");
+    EXPECT_EQ(
+        QString::fromLocal8Bit(run.m_strErr).toStdString(),
+        ("zorvantellique: " + dir.filePath(testCase.m_strOut) + ": " + testCase.m_pszReason + "\n")
+            .toStdString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), astrBefore);
     for (const char* pszName : {"run.csv", "other.pdf"})
     {

@@ -90,9 +90,9 @@ protected:
         EXPECT_NE(nWindow, 0u);
         station.m_x.TypeKeys(nWindow, QStringList(nSteps, "Prior"));
         const std::string strSpeed = "W" + std::to_string(50 * nSteps) + "\r";
-        EXPECT_TRUE(program.WaitFor(
-            [&] { return Received(station).find(strSpeed) != std::string::npos; }))
-            << Received(station);
+        EXPECT_TRUE(program.WaitFor([&] {
+            return Received(station).find(strSpeed) != std::string::npos;
+        })) << Received(station);
         return nWindow;
     }
     // Answers the questions about recovered tests that come, "n" each, while nCount are
@@ -155,7 +155,7 @@ TEST_F(RecoveryOwnersTest, TwoProgramsKilledMidRunAreBothOfferedAtTheNextStart)
         Kill(second);
     }
     const QStringList astrCopies = Copies();
-    ASSERT_EQ(astrCopies.size(), 2) << astrCopies.join(' ').toStdString();
+    ASSERT_EQ(astrCopies.size(), 2) << "one copy a program: " << astrCopies.join(' ').toStdString();
     std::vector<int> anTops{TopSlot(astrCopies[0]), TopSlot(astrCopies[1])};
     std::sort(anTops.begin(), anTops.end());
     EXPECT_GE(anTops[0], 40) << "the 5 mph run";

@@ -71,13 +71,15 @@ TEST_F(SweepCsvTest, AFileThatCannotBeWrittenIsRefusedBeforeAnyWind)
         StartSweep(test.m_strCsv);
         ASSERT_TRUE(m_program.waitForFinished(30000));
         EXPECT_EQ(m_program.exitCode(), 1);
-        EXPECT_EQ(QString::fromLocal8Bit(m_program.readAllStandardError()),
-                  "zorvantellique: " + test.m_strCsv + " " + test.m_pszReason +
-                      ": no sweep was run.\n");
+        EXPECT_EQ(
+            QString::fromLocal8Bit(m_program.readAllStandardError()).toStdString(),
+            ("zorvantellique: " + test.m_strCsv + " " + test.m_pszReason + ": no sweep was run.\n")
+                .toStdString());
         EXPECT_FALSE(Read("received.log").contains('W')) << "no wind was asked for";
     }
     EXPECT_EQ(Read("kept.csv"), "kept");
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"kept.csv", "received.log"}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).join(' ').toStdString(),
+              "kept.csv received.log");
 }
 
 TEST_F(SweepCsvTest, ARunKilledMidwayLeavesThePointsMeasured)

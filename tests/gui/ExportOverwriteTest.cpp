@@ -51,6 +51,13 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // A key that may bring up a window of its own: pressed once this poll is over, as a
+    // poll's timer does not fire again inside the window's event loop.
+    static void TypeLater(QWidget* pWidget, int nKey)
+    {
+        QTimer::singleShot(0, pWidget, [pWidget, nKey] { TypeKey(pWidget, nKey); });
+    }
+
     // Plays the user: the first file dialog gets the PNG type and the name, a later one is
     // closed with Esc, a question is noted and answered.
     void ActOnModals(const QString& strTyped, int nAnswerKey)
@@ -75,7 +82,7 @@ protected:
         if (auto* pBox = qobject_cast<QMessageBox*>(pModal))
         {
             m_astrAsked << pBox->text();
-            TypeKey(pBox, nAnswerKey);
+            TypeLater(pBox, nAnswerKey);
             return;
         }
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
@@ -83,7 +90,7 @@ protected:
             return;
         if (++m_nDialogs > 1)
         {
-            TypeKey(pDialog, Qt::Key_Escape);
+            TypeLater(pDialog, Qt::Key_Escape);
             return;
         }
         auto* pTypes = pDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -94,7 +101,7 @@ protected:
         TypeKey(pTypes, Qt::Key_Down); // CSV, then PNG
         pName->setFocus();
         pName->setText(strTyped);
-        TypeKey(pName, Qt::Key_Return);
+        TypeLater(pName, Qt::Key_Return);
     }
 
     CQtPictureMaker m_pictures;
@@ -153,13 +160,12 @@ TEST_P(ExportOverwriteTest, TheQuestionNamesTheFileWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ExportOverwriteTest,
-    ::testing::Values(
-        COverwriteCase{"YesReplacesTheFileWithTheTypesExtension", "wing.csv.png", "wing.csv",
-                       Qt::Key_Y, "wing.csv.png", "wing.csv.png"},
-        COverwriteCase{"NoKeepsItAndChoosesAgain", "wing.csv.png", "wing.csv", Qt::Key_N,
-                       "wing.csv.png", nullptr},
-        COverwriteCase{"AFileOfTheNameTypedIsNotTheOneWritten", "exp1.csv", "exp1.csv", Qt::Key_N,
-                       nullptr, "exp1.csv.png"}),
+    ::testing::Values(COverwriteCase{"YesReplacesTheFileWithTheTypesExtension", "wing.csv.png",
+                                     "wing.csv", Qt::Key_Y, "wing.csv.png", "wing.csv.png"},
+                      COverwriteCase{"NoKeepsItAndChoosesAgain", "wing.csv.png", "wing.csv",
+                                     Qt::Key_N, "wing.csv.png", nullptr},
+                      COverwriteCase{"AFileOfTheNameTypedIsNotTheOneWritten", "exp1.csv",
+                                     "exp1.csv", Qt::Key_N, nullptr, "exp1.csv.png"}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 } // namespace

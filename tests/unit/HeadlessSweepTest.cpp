@@ -206,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                          test.Job().m_strCsvPath = "/nonexistent-folder/sweep.csv";
                      },
                      SWEEP_EXIT_FAILED,
-                     "/nonexistent-folder/sweep.csv cannot be written: no sweep was run.",
-                     false}),
+                     "/nonexistent-folder/sweep.csv cannot be written: no sweep was run.", false}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 TEST_F(HeadlessSweepUnitTest, ReferenceLengthComesFromTheSettingsUnlessGiven)

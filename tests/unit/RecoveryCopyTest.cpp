@@ -171,8 +171,8 @@ TEST_F(RecoveryOfferTest, AnUnreadableCopyIsKeptAsideAndNeverDeleted)
         fs::remove_all(fs::path(LegacyPath()).parent_path());
         fs::create_directories(fs::path(LegacyPath()).parent_path());
         WriteBytes(LegacyPath(), strBytes);
-        const fs::path kept =
-            fs::path(LegacyPath()).parent_path() / ("recovery-" + FileTimeStamp(LegacyPath()) + ".ZRV");
+        const fs::path kept = fs::path(LegacyPath()).parent_path() /
+                              ("recovery-" + FileTimeStamp(LegacyPath()) + ".ZRV");
         // A copy kept aside earlier under the same name stays as it is.
         WriteBytes(kept, "earlier");
         m_ui.m_aBoxes.clear();
