@@ -6,6 +6,7 @@ CZRVView::CZRVView()
 {
     m_nUnits = theApp.m_nUnits;
     m_dMaxSpeed = theApp.m_dMaxSpeed;
+    m_dCdArea = theApp.m_dCdArea;
 
     m_axWind = xyaxis(0.0, 80.0);
     m_axForce = xyaxis(0.0, 2.0);

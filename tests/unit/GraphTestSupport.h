@@ -34,6 +34,7 @@ protected:
     {
         theApp.m_nUnits = nUnits;
         theApp.m_dMaxSpeed = 80.0;
+        theApp.m_dCdArea = 1.0;
         g_nLastSlot = 0;
         g_bMarkerShown = 0;
         g_dMarkerWind = EMPTY_SLOT;
