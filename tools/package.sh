@@ -12,7 +12,8 @@ launcher=$(command -v ccache >/dev/null && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=c
 # relocations read-only and bound at start-up). The optimisation comes from them too; Release
 # adds only NDEBUG. CMake reads no CPPFLAGS, so they go in front of the compiler flags.
 # Given on every configure, they replace whatever an earlier configure of build-pkg/ cached.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# Without -g: the package is stripped and has no debug-symbols package to take the information.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
 cxxflags="$(cd "$top" && dpkg-buildflags --get CPPFLAGS) $(cd "$top" && dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZRV_BUILD_TESTS=OFF \
