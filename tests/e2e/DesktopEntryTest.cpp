@@ -41,7 +41,9 @@ TEST(DesktopEntryTest, StartupWMClassIsTheMainWindowsClass)
     env.insert("ZRV_PORTS", dir.path()); // no instrument: the window, then "not found"
     env.insert("ZRV_PROFILE", dir.filePath("Zorvantellique.ini"));
     CProgram program(env);
-    const unsigned long nWindow = x.WindowNamed(QStringLiteral("^Zorvantellique$"));
+    // As long as the other starts without an instrument wait: a loaded machine is slow to
+    // start the sanitized program.
+    const unsigned long nWindow = x.WindowNamed(QStringLiteral("^Zorvantellique$"), 1, 30000);
     ASSERT_NE(nWindow, 0u) << "no main window";
     const QString strClass = StartupWMClass();
     EXPECT_FALSE(strClass.isEmpty()) << "the desktop entry has no StartupWMClass";
