@@ -7,6 +7,16 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS zorvantellique zrv-sim RUNTIME DESTINATION bin)
+# A stripped binary also loses the compilers' version notes (.comment), as Debian's own strip
+# step does; CPack strips (CPACK_STRIP_FILES below).
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(strProgram zorvantellique zrv-sim)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${strProgram}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
 install(FILES packaging/${ZRV_APP_ID}.desktop DESTINATION share/applications)
 install(FILES packaging/${ZRV_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES packaging/zorvantellique-mime.xml DESTINATION share/mime/packages

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Makes the Debian package (tools/package.sh) and checks it without installing it: the files it
 # holds, the desktop entry (desktop-file-validate), the AppStream metadata (appstreamcli), the
-# MIME type of test files (compiled with update-mime-database) and lintian (no errors).
+# MIME type of test files (compiled with update-mime-database), the binaries (Debian's hardening
+# flags, no .comment section) and lintian (no errors, no hardening tags).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/tools/packages.sh"
 zrv_install_packages
 
-deb=$(bash "$top/tools/package.sh" | tail -n 1)
+# check-package.sh [DEB]: checks DEB, made earlier, instead of making the package.
+deb=${1:-$(bash "$top/tools/package.sh" | tail -n 1)}
 version=$(sed -n 's/^project(Zorvantellique VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 [ "$(basename "$deb")" = "zorvantellique_${version}-1_amd64.deb" ] ||
     { echo "unexpected package name: $deb"; exit 1; }
@@ -51,6 +53,9 @@ desktop=$work/root/usr/share/applications/$app.desktop
 desktop-file-validate "$desktop"
 grep -qx 'Exec=zorvantellique %f' "$desktop"
 grep -qx 'MimeType=application/x-zorvantellique-test;' "$desktop"
+# The class of the main window (WM_CLASS), so that docks group it under this entry.
+grep -qx 'StartupWMClass=Zorvantellique' "$desktop" ||
+    { echo "no StartupWMClass=Zorvantellique"; exit 1; }
 
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app.metainfo.xml"
@@ -64,9 +69,21 @@ grep -q ':application/x-zorvantellique-test:\*\.zrv:cs' "$work/mime/globs2"
 grep -aq $'ZRV\r\n' "$work/mime/magic" || { echo "magic is not ZRV CR LF"; exit 1; }
 echo "globs *.ZRV *.zrv, magic ZRV CR LF"
 
+echo "== binaries"
+for program in zorvantellique zrv-sim; do
+    sections=$(readelf -W -S "$work/root/usr/bin/$program")
+    ! grep -q ' \.comment ' <<<"$sections" || { echo "$program keeps a .comment section"; exit 1; }
+    dynamic=$(readelf -W -d "$work/root/usr/bin/$program")
+    grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || { echo "$program is not linked with -z now"; exit 1; }
+done
+echo "no .comment, bound at start-up"
+
 echo "== lintian"
 status=0
-report=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || status=$?
+# Information tags too: Debian's hardening checks are among them.
+report=$(lintian --fail-on error --display-info --tag-display-limit 0 "$deb" 2>&1) || status=$?
 grep -v 'root privileges' <<<"$report" || true
 [ "$status" -eq 0 ] || { echo "lintian found errors"; exit 1; }
+hardening=$(grep -E ': (hardening-no-[a-z-]+|binary-has-unneeded-section) ' <<<"$report" || true)
+[ -z "$hardening" ] || { echo "built without Debian's hardening flags or not stripped as Debian strips"; exit 1; }
 echo "== package ok: $deb"

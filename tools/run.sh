@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and the virtual instrument, then starts the
 # program against the virtual instrument on a private pseudo-terminal port with a private
-# settings file. The instrument stops when the program exits.
+# settings file whose Cd area is the instrument's model's. The instrument stops when the program
+# exits.
 #   ZRV_PROFILE=FILE  use this settings file instead of a private one
 #   ZRV_SIM_ARGS=...  extra options for zrv-sim (for example "--model 1" or "--pace")
 set -euo pipefail
@@ -28,10 +29,17 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
+# The instrument's model is zrv-sim's default wing section of 8 sq. in. The private settings give
+# the program the same Cd area (kept in thousandths of a square millimetre: 645160 a square
+# inch), so that the Cd curve and a sweep's CL and CD are the model's own.
+area_sqin=8
 export ZRV_PORTS="$work/ports"
-export ZRV_PROFILE="${ZRV_PROFILE:-$work/Zorvantellique.ini}"
+if [ -z "${ZRV_PROFILE:-}" ]; then
+    export ZRV_PROFILE="$work/Zorvantellique.ini"
+    printf '[System]\nCd Area=%d\n' "$((area_sqin * 645160))" >"$ZRV_PROFILE"
+fi
 # shellcheck disable=SC2086
-"$build/sim/zrv-sim" --port 3 ${ZRV_SIM_ARGS:-} >"$work/sim.out" &
+"$build/sim/zrv-sim" --port 3 --area "$area_sqin" ${ZRV_SIM_ARGS:-} >"$work/sim.out" &
 sim_pid=$!
 for _ in $(seq 100); do
     grep -q "COM3" "$work/sim.out" 2>/dev/null && break

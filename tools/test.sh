@@ -15,4 +15,7 @@ export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+# Most end-to-end cases wait on timers and the instrument rather than compute, so CTest runs
+# three tests a processor; the package and the fuzz build count as two (PROCESSORS). A failed
+# suite's whole output is kept: GoogleTest lists the failed cases by name at its end.
+ctest --output-on-failure --test-output-size-failed 4000000 -j"$((3 * $(nproc)))" --timeout 300

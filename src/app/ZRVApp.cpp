@@ -25,12 +25,14 @@ void CZRVApp::ReadSettings()
     nMaxSpeed = static_cast<unsigned>(
         GetProfileInt(SETTINGS_SECTION, SETTING_ABSOLUTE_MAX_SPEED, static_cast<int>(nMaxSpeed)));
     m_dMaxSpeed = nMaxSpeed;
+    const int nCdArea = GetProfileInt(SETTINGS_SECTION, SETTING_CD_AREA, 0);
+    m_dCdArea = nCdArea > 0 ? nCdArea / CD_AREA_SETTING_PER_SQIN : 1.0;
 }
 
 bool CZRVApp::InitInstance()
 {
     ReadSettings();
-    auto pView = std::make_unique<CZRVView>(m_nUnits, m_dMaxSpeed);
+    auto pView = std::make_unique<CZRVView>(m_nUnits, m_dMaxSpeed, m_dCdArea);
     CZRVView* pShown = pView.get();
     m_pView = g_platform.m_pUi->CreateMainWindow(std::move(pView)) ? pShown : nullptr;
     WatchForInstrumentLoss();

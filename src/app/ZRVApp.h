@@ -56,6 +56,7 @@ public:
 
     int m_nUnits = DEFAULT_UNITS;            // 1 English, 0 metric, as read from the settings at start
     double m_dMaxSpeed = DEFAULT_MAX_SPEED;   // mph, as read from the settings at start
+    double m_dCdArea = 1.0;                  // sq. in., as read from the settings at start
     CZRVView* m_pView = nullptr; // owned by the main window
     std::unique_ptr<ISplashWindow> m_pSplash;
     uint32_t m_dwSplashStart = 0;

@@ -37,7 +37,7 @@ int RunSweepMode(const CParsedCommandLine& parsed)
     theApp.InitHeadless(job.m_nUnits);
 
     CHeadlessViewWindow wnd;
-    CZRVView view(theApp.m_nUnits, theApp.m_dMaxSpeed);
+    CZRVView view(theApp.m_nUnits, theApp.m_dMaxSpeed, theApp.m_dCdArea);
     view.m_pWnd = &wnd;
     view.OnInitialUpdate();
     theApp.m_pView = &view;

@@ -2,10 +2,11 @@
 
 #include "view/SeriesColours.h"
 
-CZRVView::CZRVView(int nUnits, double dMaxSpeed)
+CZRVView::CZRVView(int nUnits, double dMaxSpeed, double dCdArea)
 {
     m_nUnits = nUnits;
     m_dMaxSpeed = dMaxSpeed;
+    m_dCdArea = dCdArea;
 
     m_axWind = xyaxis(0.0, 80.0);
     m_axForce = xyaxis(0.0, 2.0);

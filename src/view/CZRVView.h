@@ -32,9 +32,10 @@ constexpr const char* COMMUNICATIONS_DISABLED_TEXT = "Communications Disabled";
 class CZRVView : public CView, protected xygraph
 {
 public:
-    // The units mode (1 English, 0 metric) and the maximum speed (mph) the settings give; sets
-    // the scales and the program's air density for those units.
-    explicit CZRVView(int nUnits = DEFAULT_UNITS, double dMaxSpeed = DEFAULT_MAX_SPEED);
+    // The units mode (1 English, 0 metric), the maximum speed (mph) and the Cd area (sq. in.)
+    // the settings give; sets the scales and the program's air density for those units.
+    explicit CZRVView(int nUnits = DEFAULT_UNITS, double dMaxSpeed = DEFAULT_MAX_SPEED,
+                      double dCdArea = 1.0);
 
     // Framework overrides.
     void OnInitialUpdate() override;

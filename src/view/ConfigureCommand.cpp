@@ -8,6 +8,8 @@
 #include "model/WindSpeed.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace
@@ -82,6 +84,9 @@ void CZRVView::OnConfigure()
         m_dMaxSpeed = MAX_SPEED_LIMIT_MPH;
     WriteProfileInt(SETTINGS_SECTION, SETTING_UNITS, m_nUnits);
     WriteProfileInt(SETTINGS_SECTION, SETTING_MAX_SPEED, static_cast<int>(m_dMaxSpeed + 0.5));
+    const double dStoredArea = std::round(m_dCdArea * CD_AREA_SETTING_PER_SQIN);
+    if (dStoredArea >= 1 && dStoredArea <= INT32_MAX)
+        WriteProfileInt(SETTINGS_SECTION, SETTING_CD_AREA, static_cast<int>(dStoredArea));
 
     // Cd depends on the area: recompute it for every recorded drag of the run.
     for (int nSlot = 1; nSlot < RUN_SLOTS; ++nSlot)

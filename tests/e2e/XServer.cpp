@@ -8,6 +8,7 @@
 
 // Xlib last: its macros (None, Status, Bool) would clash with Qt's names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 CXServer::~CXServer()
 {
@@ -90,4 +91,21 @@ bool CXServer::Close(unsigned long nWindow) const
     XSync(pDisplay, False);
     XCloseDisplay(pDisplay);
     return bSent;
+}
+
+QString CXServer::WindowClass(unsigned long nWindow) const
+{
+    ::Display* pDisplay = XOpenDisplay(m_strDisplay.toLocal8Bit().constData());
+    if (pDisplay == nullptr)
+        return QString();
+    QString strClass;
+    XClassHint hint = {};
+    if (XGetClassHint(pDisplay, nWindow, &hint) != 0)
+    {
+        strClass = QString::fromLocal8Bit(hint.res_class);
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    XCloseDisplay(pDisplay);
+    return strClass;
 }

@@ -25,6 +25,9 @@ public:
     bool TypeKeys(unsigned long nWindow, const QStringList& astrKeys) const;
     // What a window manager sends when its close button is pressed: WM_DELETE_WINDOW.
     bool Close(unsigned long nWindow) const;
+    // The class half of the window's WM_CLASS, by which docks match it to a desktop entry;
+    // empty when it has none.
+    QString WindowClass(unsigned long nWindow) const;
 
 private:
     QProcess m_xvfb;

@@ -206,6 +206,32 @@ TEST_F(ConfigureTest, FirstModelIsNotToldTheUnits)
     EXPECT_EQ(m_profile.m_mapValues["System/Units"], 1);
 }
 
+// The area is kept for the next start in thousandths of a square millimetre; an area that is not
+// above 0 leaves what was stored.
+TEST_F(ConfigureTest, AreaIsStoredInThousandthsOfASquareMillimetre)
+{
+    const struct
+    {
+        int nUnits;
+        const char* pszArea;
+        int nStored;
+    } aCases[] = {
+        {1, "8", 5161280},     // 8 sq. in.
+        {1, "1.000", 645160},  // 1 sq. in.
+        {0, "6.452", 645200},  // sq. cm.
+        {0, "1", 100000},      // 1 sq. cm.
+        {1, "none", 4242},     // read as 0.0
+        {1, "-3", 4242},
+    };
+    for (const auto& c : aCases)
+    {
+        MakeView(c.nUnits);
+        m_profile.m_mapValues["System/Cd Area"] = 4242;
+        Configure(TypeAndPress(IDC_CFG_CD_AREA, c.pszArea, IDOK));
+        EXPECT_EQ(m_profile.m_mapValues["System/Cd Area"], c.nStored) << c.pszArea;
+    }
+}
+
 TEST_F(ConfigureTest, AreaIsShownAndReadWithADecimalPointInAnyLocale)
 {
     CGermanLocale german;

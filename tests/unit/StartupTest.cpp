@@ -2,7 +2,11 @@
 
 #include "app/ZRVApp.h"
 #include "dialogs/ComCfg.h"
+#include "view/CZRVView.h"
 #include "link/CommLink.h"
+
+#include <map>
+#include <string>
 
 namespace
 {
@@ -73,6 +77,38 @@ TEST_F(StartupTest, SettingsAreReadAndAbsoluteMaxSpeedOverrides)
                      c.mapStored.count("System/Absolute Max Speed") == 0)
             << "nothing writes the absolute maximum";
     }
+}
+
+// A new view, for the Cd area it starts with.
+class CAreaView : public CZRVView
+{
+public:
+    double Area() const { return m_dCdArea; }
+};
+
+TEST_F(StartupTest, TheViewStartsWithTheStoredCdArea)
+{
+    const struct
+    {
+        std::map<std::string, int> mapStored;
+        double dArea; // sq. in.
+    } aCases[] = {
+        {{}, 1.0},
+        {{{"System/Cd Area", 5161280}}, 8.0},
+        {{{"System/Cd Area", 100000}}, 1.0 / 6.4516},
+        {{{"System/Cd Area", 0}}, 1.0},
+        {{{"System/Cd Area", -645160}}, 1.0},
+    };
+    for (const auto& c : aCases)
+    {
+        m_profile.m_mapValues = c.mapStored;
+        m_profile.m_mapValues["System/COM Port"] = 3;
+        AddInstrument(3);
+        theApp = CZRVApp();
+        EXPECT_TRUE(theApp.InitInstance());
+        EXPECT_NEAR(CAreaView().Area(), c.dArea, 1e-12);
+    }
+    theApp = CZRVApp();
 }
 
 TEST_F(StartupTest, FirstRunScansAndStoresThePort)
