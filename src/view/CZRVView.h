@@ -124,6 +124,7 @@ public:
     const CSweepTable& SweepResults() const { return m_sweepTable; }
     // 1 English, 0 metric.
     int UnitsMode() const { return m_nUnits; }
+    double CdArea() const { return m_dCdArea; } // sq. in.
     // The highest speed a sweep may ask for and the speed unit, as the view shows speeds.
     double DisplayMaxSpeed() const;
     const char* SpeedUnitName() const;

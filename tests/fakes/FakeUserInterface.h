@@ -61,10 +61,11 @@ public:
 
     int MessageBox(const std::string& strText, unsigned nType) override;
     int RunModal(CDialog& dlg) override;
-    // Counts the windows; the program then runs without a view.
-    bool CreateMainWindow(std::unique_ptr<CView>) override
+    // Counts the windows and keeps the last view given; the program then runs without one.
+    bool CreateMainWindow(std::unique_ptr<CView> pView) override
     {
         ++m_nMainWindows;
+        m_pLastView = std::move(pView);
         return false;
     }
     std::unique_ptr<ISplashWindow> CreateSplash() override
@@ -83,6 +84,7 @@ public:
     // Texts of the boxes shown, in order.
     std::vector<std::string> Texts() const;
 
+    std::unique_ptr<CView> m_pLastView; // the view the program made for its main window
     std::deque<int> m_anAnswers;           // answers to the next boxes, in order
     std::vector<CBox> m_aBoxes;            // every box shown
     std::deque<DialogScript> m_afnDialogs; // scripts for the next dialogs, in order

@@ -79,13 +79,6 @@ TEST_F(StartupTest, SettingsAreReadAndAbsoluteMaxSpeedOverrides)
     }
 }
 
-// A new view, for the Cd area it starts with.
-class CAreaView : public CZRVView
-{
-public:
-    double Area() const { return m_dCdArea; }
-};
-
 TEST_F(StartupTest, TheViewStartsWithTheStoredCdArea)
 {
     const struct
@@ -106,7 +99,10 @@ TEST_F(StartupTest, TheViewStartsWithTheStoredCdArea)
         AddInstrument(3);
         theApp = CZRVApp();
         EXPECT_TRUE(theApp.InitInstance());
-        EXPECT_NEAR(CAreaView().Area(), c.dArea, 1e-12);
+        // The view the application made for its window.
+        const auto* pView = dynamic_cast<const CZRVView*>(m_ui.m_pLastView.get());
+        ASSERT_NE(pView, nullptr);
+        EXPECT_NEAR(pView->CdArea(), c.dArea, 1e-12);
     }
     theApp = CZRVApp();
 }
