@@ -10,7 +10,7 @@ zrv_install_packages
 
 # check-package.sh [DEB]: checks DEB, made earlier, instead of making the package.
 deb=${1:-$(bash "$top/tools/package.sh" | tail -n 1)}
-version=$(sed -n 's/^project(Zorvantellique VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+version=$(sed -n 's/^#define ZRV_VERSION "\([0-9.]*\)".*/\1/p' "$top/src/base/Version.h")
 [ "$(basename "$deb")" = "zorvantellique_${version}-1_amd64.deb" ] ||
     { echo "unexpected package name: $deb"; exit 1; }
 
