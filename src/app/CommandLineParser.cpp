@@ -8,14 +8,14 @@ namespace
 const COptionSpec* FindLong(std::span<const COptionSpec> aSpecs, std::string_view strName)
 {
     auto it = std::find_if(aSpecs.begin(), aSpecs.end(),
-                           [&](const COptionSpec& spec) { return strName == spec.m_pszName; });
+                           [&](const COptionSpec& option) { return strName == option.m_pszName; });
     return it != aSpecs.end() ? &*it : nullptr;
 }
 
 const COptionSpec* FindShort(std::span<const COptionSpec> aSpecs, char chName)
 {
     auto it = std::find_if(aSpecs.begin(), aSpecs.end(),
-                           [&](const COptionSpec& spec) { return spec.m_chShort == chName; });
+                           [&](const COptionSpec& option) { return option.m_chShort == chName; });
     return it != aSpecs.end() ? &*it : nullptr;
 }
 
@@ -131,13 +131,13 @@ std::string HelpText(std::string_view strProgram, std::string_view strDescriptio
 {
     constexpr size_t LINE_WIDTH = 79;
     std::vector<std::pair<std::string, std::string_view>> aRows;
-    for (const COptionSpec& spec : aSpecs)
+    for (const COptionSpec& option : aSpecs)
     {
-        std::string strLeft = spec.m_chShort != 0 ? std::string("-") + spec.m_chShort + ", " : "";
-        strLeft += std::string("--") + spec.m_pszName;
-        if (spec.m_pszValueName != nullptr)
-            strLeft += std::string(" <") + spec.m_pszValueName + ">";
-        aRows.emplace_back(strLeft, spec.m_pszDescription);
+        std::string strLeft = option.m_chShort != 0 ? std::string("-") + option.m_chShort + ", " : "";
+        strLeft += std::string("--") + option.m_pszName;
+        if (option.m_pszValueName != nullptr)
+            strLeft += std::string(" <") + option.m_pszValueName + ">";
+        aRows.emplace_back(strLeft, option.m_pszDescription);
     }
     size_t nColumn = strArgument.size();
     for (const auto& [strLeft, strText] : aRows)
