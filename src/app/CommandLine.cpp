@@ -4,10 +4,8 @@
 #include "app/PortOptions.h"
 #include "app/ReportOptions.h"
 #include "app/SweepOptions.h"
-#include "app/ZRVApp.h"
 #include "base/ProgramLine.h"
 #include "base/Version.h"
-#include "view/CZRVView.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,10 +110,4 @@ std::optional<int> CCommandLine::RunWithoutWindow(std::span<const std::string> a
         return 1;
     }
     return std::nullopt;
-}
-
-void CCommandLine::OpenTestFile() const
-{
-    if (!m_parsed.m_astrPositional.empty() && theApp.m_pView != nullptr)
-        theApp.m_pView->OpenTestFile(m_parsed.m_astrPositional.front());
 }

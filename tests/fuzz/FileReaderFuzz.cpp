@@ -3,7 +3,7 @@
 
 #include "model/TestFileReader.h"
 #include "model/TestFileWriter.h"
-#include "view/xygraph.h"
+#include "model/RunTable.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +24,7 @@ void Check(bool bCondition, const char* pszWhat)
     }
 }
 
-EReadResult Read(const std::string& strBytes, xygraph& graph)
+EReadResult Read(const std::string& strBytes, CRunTable& graph)
 {
     std::istringstream file(strBytes);
     return ReadTestFile(file, graph);
@@ -34,7 +34,7 @@ EReadResult Read(const std::string& strBytes, xygraph& graph)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-    auto pGraph = std::make_unique<xygraph>();
+    auto pGraph = std::make_unique<CRunTable>();
     pGraph->ClearRun();
     if (Read(std::string(reinterpret_cast<const char*>(pData), nSize), *pGraph) !=
         EReadResult::Read)
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     for (std::string& strComment : pGraph->m_astrComment)
         std::erase(strComment, '\r');
     std::string strWritten = FormatTestFile(*pGraph);
-    auto pReread = std::make_unique<xygraph>();
+    auto pReread = std::make_unique<CRunTable>();
     pReread->ClearRun();
     Check(Read(strWritten, *pReread) == EReadResult::Read, "written file refused");
     Check(FormatTestFile(*pReread) == strWritten, "written file does not read back the same");
