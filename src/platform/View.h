@@ -18,6 +18,10 @@ public:
     virtual void OnPrint(CDC* /*pDC*/) {}
     virtual void OnTimer(int /*nIdEvent*/) {}
     virtual void OnLButtonDblClk(CPoint /*point*/) {}
+    // The pointer moved over the window, in device pixels of the client area.
+    virtual void OnMouseMove(CPoint /*point*/) {}
+    // The pointer left the window.
+    virtual void OnMouseLeave() {}
 
     IViewWindow* m_pWnd = nullptr;
 };

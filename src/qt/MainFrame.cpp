@@ -1,9 +1,9 @@
 #include "qt/MainFrame.h"
 
-#include "base/CommandIds.h"
 #include "app/FramePlacement.h"
 #include "app/Resources.h"
 #include "app/ZRVApp.h"
+#include "base/CommandIds.h"
 #include "platform/View.h"
 #include "qt/Artwork.h"
 #include "qt/QtDialogHost.h"
@@ -91,6 +91,9 @@ CMainFrame::CMainFrame(std::unique_ptr<CView> pView)
     };
     m_pViewWidget->m_fnZeroIndicator = [this](bool bHeld) {
         m_pZeroPane->setText(bHeld ? m_pZeroPane->objectName() : QString());
+    };
+    m_pViewWidget->m_fnCursorText = [this](const std::string& strText) {
+        m_pCursorPane->setText(QString::fromStdString(strText));
     };
     setCentralWidget(m_pViewWidget);
     BuildMenu();
@@ -236,6 +239,11 @@ void CMainFrame::BuildStatusBar()
         pStatusBar->addPermanentWidget(pPane);
         return pPane;
     };
+    // Empty until the pointer is over the plot; it takes the width of its text.
+    m_pCursorPane = new QLabel(this);
+    m_pCursorPane->setFrameShape(QFrame::Panel);
+    m_pCursorPane->setFrameShadow(QFrame::Sunken);
+    pStatusBar->addPermanentWidget(m_pCursorPane);
     m_pZeroPane = fnAddPane(QStringLiteral("ZERO"));
     const QString astrPanes[] = {QStringLiteral("CAP"), QStringLiteral("NUM"),
                                  QStringLiteral("SCRL")};

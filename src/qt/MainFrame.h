@@ -44,6 +44,8 @@ public:
     void UpdateLockIndicators();
     // The "ZERO" pane, left of the lock keys: its text while zero offsets are held.
     QLabel* ZeroPane() const { return m_pZeroPane; }
+    // The cursor readout's pane, left of the "ZERO" pane: what lies under the pointer.
+    QLabel* CursorPane() const { return m_pCursorPane; }
 
     // Runs a command as a menu item, a button or a key would.
     void OnCommand(int nId);
@@ -82,6 +84,7 @@ private:
     std::map<int, QAction*> m_mapActions;
     QLabel* m_apLockPanes[3] = {};
     QLabel* m_pZeroPane = nullptr;
+    QLabel* m_pCursorPane = nullptr;
     CLockIndicators m_locks;
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bPlaced = false;

@@ -12,6 +12,8 @@
 CQtViewWidget::CQtViewWidget(CView* pView, QWidget* pParent) : QWidget(pParent), m_pView(pView)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The cursor readout follows the pointer with no button held.
+    setMouseTracking(true);
     m_pView->m_pWnd = this;
 }
 
@@ -77,6 +79,12 @@ void CQtViewWidget::SetZeroIndicator(bool bHeld)
         m_fnZeroIndicator(bHeld);
 }
 
+void CQtViewWidget::SetCursorText(const std::string& strText)
+{
+    if (m_fnCursorText)
+        m_fnCursorText(strText);
+}
+
 void CQtViewWidget::Invalidate()
 {
     m_bInvalid = true;
@@ -133,7 +141,23 @@ void CQtViewWidget::mouseDoubleClickEvent(QMouseEvent* pEvent)
         QWidget::mouseDoubleClickEvent(pEvent);
         return;
     }
-    // In the device pixels the view draws in.
+    m_pView->OnLButtonDblClk(DevicePoint(pEvent));
+}
+
+void CQtViewWidget::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    m_pView->OnMouseMove(DevicePoint(pEvent));
+    QWidget::mouseMoveEvent(pEvent);
+}
+
+void CQtViewWidget::leaveEvent(QEvent* pEvent)
+{
+    m_pView->OnMouseLeave();
+    QWidget::leaveEvent(pEvent);
+}
+
+CPoint CQtViewWidget::DevicePoint(const QMouseEvent* pEvent) const
+{
     const QPoint pt = (pEvent->position() * devicePixelRatioF()).toPoint();
-    m_pView->OnLButtonDblClk({pt.x(), pt.y()});
+    return {pt.x(), pt.y()};
 }

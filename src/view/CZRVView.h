@@ -81,6 +81,13 @@ public:
     void StopSampling() { m_ticks.Stop(m_nSamplingTick); }
     bool IsSampling() const { return m_ticks.IsRunning(m_nSamplingTick); }
     void OnLButtonDblClk(CPoint point) override;
+    // The pointer over the window: the cursor readout's pane follows it.
+    void OnMouseMove(CPoint point) override;
+    void OnMouseLeave() override;
+    // What the cursor readout shows for a pointer at point (device pixels): the pointer's
+    // wind and, for the run and the overlay, each shown curve at the recorded slot nearest to
+    // it; empty off the plot.
+    std::string CursorReadout(CPoint point) const;
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -162,6 +169,10 @@ public:
     // Status line.
     void ShowReadout(double dWind, double dLift, double dDrag, double dCd, double dLD);
     void SetStatusText(const std::string& strText);
+    // The decimals of lift and drag in the readouts.
+    static int ReadoutForceDecimals();
+    // Cd or L/D as the readouts show it: four decimals, asterisks for no value.
+    static std::string ReadoutRatio(double dValue);
 
     double m_dFiltWind = 0.0;
     double m_dFiltLift = 0.0;

@@ -87,6 +87,7 @@ public:
     void KillTimer(int nId) override;
     void SetStatusText(const std::string& strText) override { m_astrStatus.push_back(strText); }
     void SetZeroIndicator(bool bHeld) override { m_bZeroShown = bHeld; }
+    void SetCursorText(const std::string& strText) override { m_strCursor = strText; }
     void Invalidate() override { ++m_nInvalidated; }
 
     bool IsTimerRunning(int nId) const { return m_setRunning.count(nId) != 0; }
@@ -100,5 +101,6 @@ public:
     std::vector<int> m_anKilled;  // the id of every KillTimer, in order
     std::vector<std::string> m_astrStatus;
     bool m_bZeroShown = false; // the "ZERO" pane
+    std::string m_strCursor;   // the cursor readout's pane
     int m_nInvalidated = 0; // Invalidate calls, whose paint never comes
 };
