@@ -40,6 +40,7 @@ constexpr CMenuItem OVERLAY_MENU[] = {
 };
 constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_CLEAR_SELECTION, "Clear Selection"},
 };
 constexpr CMenuItem HELP_MENU[] = {
     {ID_MENU_HELP, "Help"},
@@ -134,6 +135,7 @@ constexpr CPrompt PROMPTS[] = {
     {ID_FILE_PRINT_PREVIEW, "Display full pages", "Print Preview"},
     {ID_APP_EXIT, "Quit the application; prompts to save documents", "Exit"},
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar", "Toggle ToolBar"},
+    {ID_VIEW_CLEAR_SELECTION, "Clear the wind range selected on the graph", "Clear Selection"},
 };
 
 const CPrompt* FindPrompt(int nId)

@@ -28,4 +28,6 @@ public:
     // The status bar's pane of the cursor readout, empty when the pointer is off the plot; a
     // window without one has nowhere to show it.
     virtual void SetCursorText(const std::string& /*strText*/) {}
+    // The view's selection band changed: it is shown again over the picture.
+    virtual void ShowSelection() {}
 };

@@ -85,6 +85,11 @@ void CQtViewWidget::SetCursorText(const std::string& strText)
         m_fnCursorText(strText);
 }
 
+void CQtViewWidget::ShowSelection()
+{
+    update();
+}
+
 void CQtViewWidget::Invalidate()
 {
     m_bInvalid = true;
@@ -111,6 +116,16 @@ void CQtViewWidget::paintEvent(QPaintEvent* pEvent)
         QRectF(QPointF(pEvent->rect().topLeft()) * dRatio, QSizeF(pEvent->rect().size()) * dRatio)
             .toAlignedRect();
     painter.drawImage(rcDevice.topLeft(), m_image, rcDevice);
+    // The selected range over the picture, never in it: a light band between two lines.
+    if (const std::optional<CRect> rcBand = m_pView->SelectionBand())
+    {
+        const QRect rc(QPoint(rcBand->left, rcBand->top),
+                       QPoint(rcBand->right - 1, rcBand->bottom - 1));
+        painter.fillRect(rc, QColor(0, 90, 200, 50));
+        painter.setPen(QColor(0, 90, 200));
+        painter.drawLine(rc.topLeft(), rc.bottomLeft());
+        painter.drawLine(rc.topRight(), rc.bottomRight());
+    }
 }
 
 void CQtViewWidget::resizeEvent(QResizeEvent* pEvent)
@@ -148,6 +163,20 @@ void CQtViewWidget::mouseMoveEvent(QMouseEvent* pEvent)
 {
     m_pView->OnMouseMove(DevicePoint(pEvent));
     QWidget::mouseMoveEvent(pEvent);
+}
+
+void CQtViewWidget::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        m_pView->OnLButtonDown(DevicePoint(pEvent));
+    QWidget::mousePressEvent(pEvent);
+}
+
+void CQtViewWidget::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        m_pView->OnLButtonUp(DevicePoint(pEvent));
+    QWidget::mouseReleaseEvent(pEvent);
 }
 
 void CQtViewWidget::leaveEvent(QEvent* pEvent)

@@ -30,6 +30,7 @@ public:
     void SetStatusText(const std::string& strText) override;
     void SetZeroIndicator(bool bHeld) override;
     void SetCursorText(const std::string& strText) override;
+    void ShowSelection() override;
     void Invalidate() override;
 
     const QImage& Image() const { return m_image; }
@@ -53,6 +54,8 @@ protected:
     void timerEvent(QTimerEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;
 
 private:

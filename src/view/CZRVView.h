@@ -1,14 +1,17 @@
 #pragma once
 
 #include "base/Settings.h"
+#include "view/PointerGesture.h"
 #include "view/TickDriver.h"
 #include "view/xygraph.h"
 #include "platform/View.h"
 #include "model/ForceZero.h"
+#include "model/RunSeries.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
 
 #include <functional>
+#include <optional>
 
 struct CReading;
 
@@ -88,6 +91,15 @@ public:
     // wind and, for the run and the overlay, each shown curve at the recorded slot nearest to
     // it; empty off the plot.
     std::string CursorReadout(CPoint point) const;
+    // A selected wind range: a left-button drag across the plot selects the winds under it, a
+    // click clears them, and so does View, Clear Selection.
+    void OnLButtonDown(CPoint point) override;
+    void OnLButtonUp(CPoint point) override;
+    void OnClearSelection();
+    // The selected range in the display unit, lower end first; none when nothing is selected.
+    const std::optional<CWindRange>& Selection() const { return m_selection; }
+    void SetSelection(const std::optional<CWindRange>& selection);
+    std::optional<CRect> SelectionBand() const override;
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -197,6 +209,12 @@ private:
     void RecordSweepPoint();
     // The air and model the points are reduced with, now.
     CAirConditions SweepAirConditions() const;
+
+    // The range between the winds under two pointer positions, lower end first, none below 0.
+    CWindRange SelectionBetween(CPoint ptFrom, CPoint ptTo) const;
+
+    CPointerGesture m_gesture;
+    std::optional<CWindRange> m_selection;
 
     CForceZero m_zero;
     CSweep m_sweep;

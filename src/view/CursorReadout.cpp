@@ -61,6 +61,9 @@ void CZRVView::OnMouseMove(CPoint point)
 {
     if (m_pWnd != nullptr)
         m_pWnd->SetCursorText(CursorReadout(point));
+    // A drag shows the range it would select as it goes.
+    if (m_gesture.Move(point))
+        SetSelection(SelectionBetween(m_gesture.PressPoint(), point));
 }
 
 void CZRVView::OnMouseLeave()

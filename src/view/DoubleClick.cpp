@@ -4,6 +4,9 @@
 
 void CZRVView::OnLButtonDblClk(CPoint point)
 {
+    // Right after a drag the window system's double-click is the press of a new gesture.
+    if (!m_gesture.DoubleClick(point))
+        return;
     if (BeginSpeedRequest(false))
     {
         // Only the horizontal position matters.

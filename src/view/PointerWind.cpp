@@ -12,10 +12,22 @@ double WindAtPointer(const xygraph& graph, int nX)
     return ptLogical.x / 10.0;
 }
 
-bool IsOverPlot(const xygraph& graph, CPoint point)
+int PointerXOfWind(const xygraph& graph, double dWind)
 {
     CNullDC dc(graph.m_rcClient.right, graph.m_rcClient.bottom);
-    const CRect rcInside = graph.PlotInside(&dc);
+    graph.MapWindStrip(&dc);
+    return dc.LPtoDP({TruncateToInt(dWind * 10), 0}).x;
+}
+
+CRect PlotPixels(const xygraph& graph)
+{
+    CNullDC dc(graph.m_rcClient.right, graph.m_rcClient.bottom);
+    return graph.PlotInside(&dc);
+}
+
+bool IsOverPlot(const xygraph& graph, CPoint point)
+{
+    const CRect rcInside = PlotPixels(graph);
     return point.x >= rcInside.left && point.x < rcInside.right && point.y >= rcInside.top &&
            point.y < rcInside.bottom;
 }

@@ -9,5 +9,11 @@
 // logical x counts tenths from the plot's left edge. Left of the plot it is negative.
 double WindAtPointer(const xygraph& graph, int nX);
 
+// The device x of a wind in the display unit: the inverse of WindAtPointer.
+int PointerXOfWind(const xygraph& graph, double dWind);
+
+// The pixels inside the plot frame's outline, right and bottom exclusive.
+CRect PlotPixels(const xygraph& graph);
+
 // Whether the point lies inside the plot frame's outline.
 bool IsOverPlot(const xygraph& graph, CPoint point);

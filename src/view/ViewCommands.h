@@ -16,3 +16,4 @@ std::span<const CViewCommand> GraphCommands();  // src/graph
 std::span<const CViewCommand> RunCommands();    // src/run
 std::span<const CViewCommand> FileCommands();   // src/files
 std::span<const CViewCommand> DialogCommands(); // src/dialogs
+std::span<const CViewCommand> SelectionCommands();
