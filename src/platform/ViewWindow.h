@@ -30,4 +30,7 @@ public:
     virtual void SetCursorText(const std::string& /*strText*/) {}
     // The view's selection band changed: it is shown again over the picture.
     virtual void ShowSelection() {}
+    // The analysis panel beside the graph: shown or hidden, and its text.
+    virtual void ShowAnalysis(bool /*bShown*/) {}
+    virtual void SetAnalysisText(const std::string& /*strText*/) {}
 };

@@ -9,6 +9,7 @@
 
 class CQtViewWidget;
 class CView;
+class QDockWidget;
 class QLabel;
 class QPrinter;
 class QToolBar;
@@ -46,6 +47,8 @@ public:
     QLabel* ZeroPane() const { return m_pZeroPane; }
     // The cursor readout's pane, left of the "ZERO" pane: what lies under the pointer.
     QLabel* CursorPane() const { return m_pCursorPane; }
+    // The analysis panel (View, Analysis), right of the graph; hidden until asked for.
+    QDockWidget* AnalysisDock() const { return m_pAnalysisDock; }
 
     // Runs a command as a menu item, a button or a key would.
     void OnCommand(int nId);
@@ -74,6 +77,7 @@ private:
     void BuildAccelerators();
     void BuildToolBar();
     void BuildStatusBar();
+    void BuildAnalysisDock();
     QAction* MakeCommandAction(int nId, const QString& strText);
     // The test view's page count is one: the dialogs offer no page range.
     void PreparePrinting();
@@ -85,6 +89,7 @@ private:
     QLabel* m_apLockPanes[3] = {};
     QLabel* m_pZeroPane = nullptr;
     QLabel* m_pCursorPane = nullptr;
+    QDockWidget* m_pAnalysisDock = nullptr;
     CLockIndicators m_locks;
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bPlaced = false;

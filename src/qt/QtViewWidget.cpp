@@ -90,6 +90,18 @@ void CQtViewWidget::ShowSelection()
     update();
 }
 
+void CQtViewWidget::ShowAnalysis(bool bShown)
+{
+    if (m_fnShowAnalysis)
+        m_fnShowAnalysis(bShown);
+}
+
+void CQtViewWidget::SetAnalysisText(const std::string& strText)
+{
+    if (m_fnAnalysisText)
+        m_fnAnalysisText(strText);
+}
+
 void CQtViewWidget::Invalidate()
 {
     m_bInvalid = true;

@@ -31,6 +31,8 @@ public:
     void SetZeroIndicator(bool bHeld) override;
     void SetCursorText(const std::string& strText) override;
     void ShowSelection() override;
+    void ShowAnalysis(bool bShown) override;
+    void SetAnalysisText(const std::string& strText) override;
     void Invalidate() override;
 
     const QImage& Image() const { return m_image; }
@@ -41,6 +43,9 @@ public:
     std::function<void(bool)> m_fnZeroIndicator;
     // Where the cursor readout goes (its pane of the main window's status bar).
     std::function<void(const std::string&)> m_fnCursorText;
+    // Where the analysis panel's state and text go (the main window's dock).
+    std::function<void(bool)> m_fnShowAnalysis;
+    std::function<void(const std::string&)> m_fnAnalysisText;
 
 protected:
     // The client size in device pixels: the widget's size times its device pixel ratio,

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/Settings.h"
-#include "view/PointerGesture.h"
-#include "view/TickDriver.h"
-#include "view/xygraph.h"
-#include "platform/View.h"
 #include "model/ForceZero.h"
 #include "model/RunSeries.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
+#include "platform/View.h"
+#include "view/PointerGesture.h"
+#include "view/TickDriver.h"
+#include "view/xygraph.h"
 
 #include <functional>
 #include <optional>
@@ -100,6 +100,13 @@ public:
     const std::optional<CWindRange>& Selection() const { return m_selection; }
     void SetSelection(const std::optional<CWindRange>& selection);
     std::optional<CRect> SelectionBand() const override;
+    // View, Analysis: shows or hides the panel of the statistics and fits of the selected
+    // range, or of the whole run without one; while shown it follows the run at every tick.
+    void OnViewAnalysis();
+    bool IsAnalysisShown() const { return m_bAnalysisShown; }
+    // The panel's text: the run report's table of the range, at the Cd area and air density in
+    // use, or why there is none.
+    std::string AnalysisText() const;
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -193,6 +200,8 @@ public:
 private:
     CTickDriver m_ticks{m_pWnd};
     int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });
+    // After the sampling: the analysis panel sees the tick's sample.
+    int m_nAnalysisTick = m_ticks.Add([this](uint32_t) { UpdateAnalysis(); });
     bool m_bUnsaved = false;
     // What the status line says once the wind has returned to zero; empty: the usual text.
     std::string m_strAtRestText;
@@ -215,6 +224,19 @@ private:
 
     CPointerGesture m_gesture;
     std::optional<CWindRange> m_selection;
+
+    // What the analysis panel shows was made from.
+    struct CAnalysisInputs
+    {
+        uint32_t m_nRunRevision;
+        std::optional<CWindRange> m_selection;
+        CCoefficientBasis m_basis;
+        bool operator==(const CAnalysisInputs&) const = default;
+    };
+    // The panel's text, made again when its inputs changed.
+    void UpdateAnalysis();
+    bool m_bAnalysisShown = false;
+    std::optional<CAnalysisInputs> m_analysed;
 
     CForceZero m_zero;
     CSweep m_sweep;

@@ -5,7 +5,7 @@
 bool CZRVView::OnCmdMsg(int nId)
 {
     for (auto fnTable :
-         {GraphCommands, RunCommands, FileCommands, DialogCommands, SelectionCommands})
+         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands})
     {
         for (const CViewCommand& command : fnTable())
         {

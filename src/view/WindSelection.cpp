@@ -9,14 +9,15 @@
 
 namespace
 {
-constexpr CViewCommand SELECTION_COMMANDS[] = {
+constexpr CViewCommand ANALYSIS_COMMANDS[] = {
     {ID_VIEW_CLEAR_SELECTION, &CZRVView::OnClearSelection},
+    {ID_VIEW_ANALYSIS, &CZRVView::OnViewAnalysis},
 };
 } // namespace
 
-std::span<const CViewCommand> SelectionCommands()
+std::span<const CViewCommand> AnalysisCommands()
 {
-    return SELECTION_COMMANDS;
+    return ANALYSIS_COMMANDS;
 }
 
 void CZRVView::OnLButtonDown(CPoint point)

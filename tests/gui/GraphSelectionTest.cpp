@@ -17,6 +17,11 @@
 #include "view/PointerWind.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDockWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace
@@ -179,5 +184,45 @@ TEST_F(GraphSelectionTest, TheBandLeavesNoTraceWhileRecordingGoesOn)
     EXPECT_NE(imageRecorded, imageBefore);
     ClickMouse(m_pWnd, AtWidth(0.5), Qt::LeftButton);
     EXPECT_EQ(fnShown(), imageRecorded);
+    EXPECT_EQ(m_pDevice->TakeWritten(), "");
+}
+
+TEST_F(GraphSelectionTest, ViewAnalysisShowsThePanelOfTheSelectionAndCopiesItsText)
+{
+    for (double dWind : {10.0, 20.0, 30.0, 40.0})
+    {
+        auto pDC = m_pWnd->GetClientDC();
+        m_pView->RecordSample(pDC.get(), 0.001 * dWind * dWind, 0.0002 * dWind * dWind, dWind,
+                              SAMPLE_RECORD);
+    }
+    QAction* pSwitch = m_pFrame->CommandAction(ID_VIEW_ANALYSIS);
+    ASSERT_NE(pSwitch, nullptr);
+    EXPECT_EQ(pSwitch->text(), "&Analysis");
+    pSwitch->trigger();
+    QDockWidget* pDock = m_pFrame->AnalysisDock();
+    ASSERT_TRUE(pDock->isVisible());
+    EXPECT_TRUE(pSwitch->isChecked());
+    auto* pText = pDock->findChild<QPlainTextEdit*>();
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->toPlainText().toStdString(), m_pView->AnalysisText());
+    EXPECT_TRUE(pText->toPlainText().contains("Range: 0 mph to 140 mph"));
+
+    // A selection made with the mouse reaches the panel at the next tick of the view's timer.
+    Drag(AtWidth(0.2), AtWidth(0.5));
+    ASSERT_TRUE(m_pView->Selection().has_value());
+    QDeadlineTimer deadline(5000);
+    while (!pText->toPlainText().contains("Range: 1") && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(pText->toPlainText().toStdString(), m_pView->AnalysisText());
+
+    auto* pCopy = pDock->findChild<QPushButton*>(QStringLiteral("copy"));
+    ASSERT_NE(pCopy, nullptr);
+    QGuiApplication::clipboard()->clear();
+    ClickMouse(pCopy, pCopy->rect().center(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), pText->toPlainText());
+
+    pSwitch->trigger();
+    EXPECT_FALSE(pDock->isVisible());
+    EXPECT_FALSE(pSwitch->isChecked());
     EXPECT_EQ(m_pDevice->TakeWritten(), "");
 }
