@@ -103,7 +103,6 @@ public:
     // View, Analysis: shows or hides the panel of the statistics and fits of the selected
     // range, or of the whole run without one; while shown it follows the run at every tick.
     void OnViewAnalysis();
-    bool IsAnalysisShown() const { return m_bAnalysisShown; }
     // The panel's text: the run report's table of the range, at the Cd area and air density in
     // use, or why there is none.
     std::string AnalysisText() const;

@@ -28,8 +28,6 @@ public:
     // before it ended a drag, so that it is the press of a new gesture (and is taken as one).
     bool DoubleClick(CPoint pt);
 
-    bool IsPressed() const { return m_bPressed; }
-    bool IsDragging() const { return m_bDragging; }
     CPoint PressPoint() const { return m_ptPress; }
 
 private:
