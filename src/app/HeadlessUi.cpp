@@ -1,32 +1,9 @@
 #include "app/HeadlessUi.h"
 
 #include "base/ProgramLine.h"
+#include "platform/NullDC.h"
 
 #include <algorithm>
-
-namespace
-{
-// A context of the right size whose drawing goes nowhere.
-class CNullDC : public CDC
-{
-public:
-    CNullDC(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
-    int GetDeviceCaps(int nIndex) const override
-    {
-        return nIndex == HORZRES ? m_nWidth : nIndex == VERTRES ? m_nHeight : 0;
-    }
-    bool IsPrinting() const override { return false; }
-
-protected:
-    void DeviceLine(CPoint, CPoint, const CPen&, const CDeviceState&) override {}
-    void DeviceFill(int, int, int, int, COLORREF, const CDeviceState&) override {}
-    void DeviceText(CPoint, const std::string&, const CFont&, int, const CDeviceState&) override {}
-
-private:
-    int m_nWidth;
-    int m_nHeight;
-};
-} // namespace
 
 int CHeadlessUserInterface::MessageBox(const std::string& strText, unsigned nType)
 {

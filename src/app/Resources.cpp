@@ -40,6 +40,8 @@ constexpr CMenuItem OVERLAY_MENU[] = {
 };
 constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_CLEAR_SELECTION, "Clear Selection"},
+    {ID_VIEW_ANALYSIS, "&Analysis"},
 };
 constexpr CMenuItem HELP_MENU[] = {
     {ID_MENU_HELP, "Help"},
@@ -134,6 +136,8 @@ constexpr CPrompt PROMPTS[] = {
     {ID_FILE_PRINT_PREVIEW, "Display full pages", "Print Preview"},
     {ID_APP_EXIT, "Quit the application; prompts to save documents", "Exit"},
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar", "Toggle ToolBar"},
+    {ID_VIEW_CLEAR_SELECTION, "Clear the wind range selected on the graph", "Clear Selection"},
+    {ID_VIEW_ANALYSIS, "Show or hide the statistics and fits of the selected range", "Analysis"},
 };
 
 const CPrompt* FindPrompt(int nId)

@@ -1,9 +1,9 @@
 #include "model/RunReport.h"
 
-#include "model/RunTable.h"
+#include "base/Units.h"
 #include "model/JsonText.h"
 #include "model/RunAnalysis.h"
-#include "base/Units.h"
+#include "model/RunTable.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,6 +22,7 @@ struct CReportContext
     const CRunTable& m_graph;
     const CReportRequest& m_request;
     CWindRange m_range;
+    CCoefficientBasis m_basis;
     CRunAnalysis m_analysis;
     bool English() const { return m_graph.m_nUnits != 0; }
 };
@@ -86,7 +87,7 @@ std::string SquareFitText(const char* pszLaw, const char* pszCoefficient, const 
 std::string ReportText(const CReportContext& report)
 {
     const bool bEnglish = report.English();
-    const CCoefficientBasis basis = StandardBasisOf(report.m_graph);
+    const CCoefficientBasis& basis = report.m_basis;
     const char* pszWind = bEnglish ? " mph" : " kph";
     const CRangeStats& stats = report.m_analysis.m_stats;
     std::string str = "File: " + report.m_request.m_strFile + "\n";
@@ -191,8 +192,8 @@ std::string WriteRunReport(const CRunTable& graph, const CReportRequest& request
     case ERangeCheck::Valid:
         break;
     }
-    const CReportContext report{graph, request, range,
-                                AnalyseRun(run, range, StandardBasisOf(graph))};
+    const CCoefficientBasis basis = request.m_basis.value_or(StandardBasisOf(graph));
+    const CReportContext report{graph, request, range, basis, AnalyseRun(run, range, basis)};
     strReport = request.m_bJson ? ReportJson(report) : ReportText(report);
     return {};
 }

@@ -23,6 +23,7 @@ struct CWindRange
 {
     double m_dFrom = 0.0;
     double m_dTo = LAST_SLOT / 10.0;
+    bool operator==(const CWindRange&) const = default;
 };
 
 // What turns a force at a wind into a coefficient: the units mode (1 English, 0 metric), the Cd
@@ -32,6 +33,7 @@ struct CCoefficientBasis
     int m_nUnits = 1;
     double m_dCdArea = 1.0;
     double m_dDensity = STANDARD_AIR_DENSITY;
+    bool operator==(const CCoefficientBasis&) const = default;
 };
 
 // The slots whose wind lies in the range: slot 0 never, none past the end of

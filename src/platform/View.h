@@ -3,6 +3,8 @@
 #include "platform/DC.h"
 #include "platform/ViewWindow.h"
 
+#include <optional>
+
 // The framework side of a view: the window it is shown in and the messages it receives.
 class CView
 {
@@ -18,6 +20,17 @@ public:
     virtual void OnPrint(CDC* /*pDC*/) {}
     virtual void OnTimer(int /*nIdEvent*/) {}
     virtual void OnLButtonDblClk(CPoint /*point*/) {}
+    // The pointer moved over the window, in device pixels of the client area.
+    virtual void OnMouseMove(CPoint /*point*/) {}
+    // The pointer left the window.
+    virtual void OnMouseLeave() {}
+    // The left button went down or up at a point of the client area.
+    virtual void OnLButtonDown(CPoint /*point*/) {}
+    virtual void OnLButtonUp(CPoint /*point*/) {}
+    // What the window shows over its picture, in device pixels (right and bottom exclusive):
+    // the band of a selected range; none when nothing is selected. It is never drawn into the
+    // picture, so the picture's exclusive-or curves stay as they are.
+    virtual std::optional<CRect> SelectionBand() const { return std::nullopt; }
 
     IViewWindow* m_pWnd = nullptr;
 };

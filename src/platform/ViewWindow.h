@@ -25,4 +25,12 @@ public:
     virtual void SetStatusText(const std::string& strText) = 0;
     // The status bar's "ZERO" pane: shown while the balance's zero offsets are held.
     virtual void SetZeroIndicator(bool bHeld) = 0;
+    // The status bar's pane of the cursor readout, empty when the pointer is off the plot; a
+    // window without one has nowhere to show it.
+    virtual void SetCursorText(const std::string& /*strText*/) {}
+    // The view's selection band changed: it is shown again over the picture.
+    virtual void ShowSelection() {}
+    // The analysis panel beside the graph: shown or hidden, and its text.
+    virtual void ShowAnalysis(bool /*bShown*/) {}
+    virtual void SetAnalysisText(const std::string& /*strText*/) {}
 };

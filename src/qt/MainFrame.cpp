@@ -1,24 +1,31 @@
 #include "qt/MainFrame.h"
 
-#include "base/CommandIds.h"
 #include "app/FramePlacement.h"
 #include "app/Resources.h"
 #include "app/ZRVApp.h"
+#include "base/CommandIds.h"
 #include "platform/View.h"
 #include "qt/Artwork.h"
 #include "qt/QtDialogHost.h"
 #include "qt/QtViewWidget.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -92,11 +99,15 @@ CMainFrame::CMainFrame(std::unique_ptr<CView> pView)
     m_pViewWidget->m_fnZeroIndicator = [this](bool bHeld) {
         m_pZeroPane->setText(bHeld ? m_pZeroPane->objectName() : QString());
     };
+    m_pViewWidget->m_fnCursorText = [this](const std::string& strText) {
+        m_pCursorPane->setText(QString::fromStdString(strText));
+    };
     setCentralWidget(m_pViewWidget);
     BuildMenu();
     BuildToolBar();
     BuildAccelerators();
     BuildStatusBar();
+    BuildAnalysisDock();
     Place();
 }
 
@@ -236,12 +247,53 @@ void CMainFrame::BuildStatusBar()
         pStatusBar->addPermanentWidget(pPane);
         return pPane;
     };
+    // Empty until the pointer is over the plot; it takes the width of its text.
+    m_pCursorPane = new QLabel(this);
+    m_pCursorPane->setFrameShape(QFrame::Panel);
+    m_pCursorPane->setFrameShadow(QFrame::Sunken);
+    pStatusBar->addPermanentWidget(m_pCursorPane);
     m_pZeroPane = fnAddPane(QStringLiteral("ZERO"));
     const QString astrPanes[] = {QStringLiteral("CAP"), QStringLiteral("NUM"),
                                  QStringLiteral("SCRL")};
     for (int i = 0; i < 3; ++i)
         m_apLockPanes[i] = fnAddPane(astrPanes[i]);
     SetMessageText(READY_TEXT);
+}
+
+void CMainFrame::BuildAnalysisDock()
+{
+    // The view says when the panel shows, so it closes only through View, Analysis.
+    m_pAnalysisDock = new QDockWidget(QStringLiteral("Analysis"), this);
+    m_pAnalysisDock->setObjectName(QStringLiteral("analysis"));
+    m_pAnalysisDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    auto* pPanel = new QWidget(m_pAnalysisDock);
+    auto* pLayout = new QVBoxLayout(pPanel);
+    auto* pText = new QPlainTextEdit(pPanel);
+    pText->setReadOnly(true);
+    pText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* pCopy = new QPushButton(QStringLiteral("&Copy"), pPanel);
+    pCopy->setObjectName(QStringLiteral("copy"));
+    connect(pCopy, &QPushButton::clicked, pText,
+            [pText] { QGuiApplication::clipboard()->setText(pText->toPlainText()); });
+    pLayout->addWidget(pText);
+    pLayout->addWidget(pCopy, 0, Qt::AlignRight);
+    m_pAnalysisDock->setWidget(pPanel);
+    addDockWidget(Qt::RightDockWidgetArea, m_pAnalysisDock);
+    m_pAnalysisDock->hide();
+
+    QAction* pSwitch = CommandAction(ID_VIEW_ANALYSIS);
+    pSwitch->setCheckable(true);
+    m_pViewWidget->m_fnShowAnalysis = [this, pSwitch](bool bShown) {
+        m_pAnalysisDock->setVisible(bShown);
+        pSwitch->setChecked(bShown);
+    };
+    m_pViewWidget->m_fnAnalysisText = [pText](const std::string& strText) {
+        // The text keeps its place when it is made again while the user reads it.
+        const int nScroll = pText->verticalScrollBar()->value();
+        pText->setPlainText(QString::fromStdString(strText));
+        pText->verticalScrollBar()->setValue(nScroll);
+    };
 }
 
 void CMainFrame::UpdateLockIndicators()

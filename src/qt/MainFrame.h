@@ -9,6 +9,7 @@
 
 class CQtViewWidget;
 class CView;
+class QDockWidget;
 class QLabel;
 class QPrinter;
 class QToolBar;
@@ -44,6 +45,10 @@ public:
     void UpdateLockIndicators();
     // The "ZERO" pane, left of the lock keys: its text while zero offsets are held.
     QLabel* ZeroPane() const { return m_pZeroPane; }
+    // The cursor readout's pane, left of the "ZERO" pane: what lies under the pointer.
+    QLabel* CursorPane() const { return m_pCursorPane; }
+    // The analysis panel (View, Analysis), right of the graph; hidden until asked for.
+    QDockWidget* AnalysisDock() const { return m_pAnalysisDock; }
 
     // Runs a command as a menu item, a button or a key would.
     void OnCommand(int nId);
@@ -72,6 +77,7 @@ private:
     void BuildAccelerators();
     void BuildToolBar();
     void BuildStatusBar();
+    void BuildAnalysisDock();
     QAction* MakeCommandAction(int nId, const QString& strText);
     // The test view's page count is one: the dialogs offer no page range.
     void PreparePrinting();
@@ -82,6 +88,8 @@ private:
     std::map<int, QAction*> m_mapActions;
     QLabel* m_apLockPanes[3] = {};
     QLabel* m_pZeroPane = nullptr;
+    QLabel* m_pCursorPane = nullptr;
+    QDockWidget* m_pAnalysisDock = nullptr;
     CLockIndicators m_locks;
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bPlaced = false;

@@ -12,6 +12,8 @@
 CQtViewWidget::CQtViewWidget(CView* pView, QWidget* pParent) : QWidget(pParent), m_pView(pView)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The cursor readout follows the pointer with no button held.
+    setMouseTracking(true);
     m_pView->m_pWnd = this;
 }
 
@@ -77,6 +79,29 @@ void CQtViewWidget::SetZeroIndicator(bool bHeld)
         m_fnZeroIndicator(bHeld);
 }
 
+void CQtViewWidget::SetCursorText(const std::string& strText)
+{
+    if (m_fnCursorText)
+        m_fnCursorText(strText);
+}
+
+void CQtViewWidget::ShowSelection()
+{
+    update();
+}
+
+void CQtViewWidget::ShowAnalysis(bool bShown)
+{
+    if (m_fnShowAnalysis)
+        m_fnShowAnalysis(bShown);
+}
+
+void CQtViewWidget::SetAnalysisText(const std::string& strText)
+{
+    if (m_fnAnalysisText)
+        m_fnAnalysisText(strText);
+}
+
 void CQtViewWidget::Invalidate()
 {
     m_bInvalid = true;
@@ -103,6 +128,16 @@ void CQtViewWidget::paintEvent(QPaintEvent* pEvent)
         QRectF(QPointF(pEvent->rect().topLeft()) * dRatio, QSizeF(pEvent->rect().size()) * dRatio)
             .toAlignedRect();
     painter.drawImage(rcDevice.topLeft(), m_image, rcDevice);
+    // The selected range over the picture, never in it: a light band between two lines.
+    if (const std::optional<CRect> rcBand = m_pView->SelectionBand())
+    {
+        const QRect rc(QPoint(rcBand->left, rcBand->top),
+                       QPoint(rcBand->right - 1, rcBand->bottom - 1));
+        painter.fillRect(rc, QColor(0, 90, 200, 50));
+        painter.setPen(QColor(0, 90, 200));
+        painter.drawLine(rc.topLeft(), rc.bottomLeft());
+        painter.drawLine(rc.topRight(), rc.bottomRight());
+    }
 }
 
 void CQtViewWidget::resizeEvent(QResizeEvent* pEvent)
@@ -133,7 +168,37 @@ void CQtViewWidget::mouseDoubleClickEvent(QMouseEvent* pEvent)
         QWidget::mouseDoubleClickEvent(pEvent);
         return;
     }
-    // In the device pixels the view draws in.
+    m_pView->OnLButtonDblClk(DevicePoint(pEvent));
+}
+
+void CQtViewWidget::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    m_pView->OnMouseMove(DevicePoint(pEvent));
+    QWidget::mouseMoveEvent(pEvent);
+}
+
+void CQtViewWidget::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        m_pView->OnLButtonDown(DevicePoint(pEvent));
+    QWidget::mousePressEvent(pEvent);
+}
+
+void CQtViewWidget::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        m_pView->OnLButtonUp(DevicePoint(pEvent));
+    QWidget::mouseReleaseEvent(pEvent);
+}
+
+void CQtViewWidget::leaveEvent(QEvent* pEvent)
+{
+    m_pView->OnMouseLeave();
+    QWidget::leaveEvent(pEvent);
+}
+
+CPoint CQtViewWidget::DevicePoint(const QMouseEvent* pEvent) const
+{
     const QPoint pt = (pEvent->position() * devicePixelRatioF()).toPoint();
-    m_pView->OnLButtonDblClk({pt.x(), pt.y()});
+    return {pt.x(), pt.y()};
 }

@@ -29,6 +29,10 @@ public:
     void KillTimer(int nId) override;
     void SetStatusText(const std::string& strText) override;
     void SetZeroIndicator(bool bHeld) override;
+    void SetCursorText(const std::string& strText) override;
+    void ShowSelection() override;
+    void ShowAnalysis(bool bShown) override;
+    void SetAnalysisText(const std::string& strText) override;
     void Invalidate() override;
 
     const QImage& Image() const { return m_image; }
@@ -37,6 +41,11 @@ public:
     std::function<void(const std::string&)> m_fnStatus;
     // Where the "ZERO" pane's state goes (the main window's status bar).
     std::function<void(bool)> m_fnZeroIndicator;
+    // Where the cursor readout goes (its pane of the main window's status bar).
+    std::function<void(const std::string&)> m_fnCursorText;
+    // Where the analysis panel's state and text go (the main window's dock).
+    std::function<void(bool)> m_fnShowAnalysis;
+    std::function<void(const std::string&)> m_fnAnalysisText;
 
 protected:
     // The client size in device pixels: the widget's size times its device pixel ratio,
@@ -49,8 +58,15 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void leaveEvent(QEvent* pEvent) override;
 
 private:
+    // A pointer position in the device pixels the view draws in.
+    CPoint DevicePoint(const QMouseEvent* pEvent) const;
+
     CView* m_pView;
     QImage m_image;
     std::string m_strStatus;

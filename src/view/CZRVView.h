@@ -1,14 +1,17 @@
 #pragma once
 
 #include "base/Settings.h"
-#include "view/TickDriver.h"
-#include "view/xygraph.h"
-#include "platform/View.h"
 #include "model/ForceZero.h"
+#include "model/RunSeries.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
+#include "platform/View.h"
+#include "view/PointerGesture.h"
+#include "view/TickDriver.h"
+#include "view/xygraph.h"
 
 #include <functional>
+#include <optional>
 
 struct CReading;
 
@@ -82,6 +85,28 @@ public:
     void StopSampling() { m_ticks.Stop(m_nSamplingTick); }
     bool IsSampling() const { return m_ticks.IsRunning(m_nSamplingTick); }
     void OnLButtonDblClk(CPoint point) override;
+    // The pointer over the window: the cursor readout's pane follows it.
+    void OnMouseMove(CPoint point) override;
+    void OnMouseLeave() override;
+    // What the cursor readout shows for a pointer at point (device pixels): the pointer's
+    // wind and, for the run and the overlay, each shown curve at the recorded slot nearest to
+    // it; empty off the plot.
+    std::string CursorReadout(CPoint point) const;
+    // A selected wind range: a left-button drag across the plot selects the winds under it, a
+    // click clears them, and so does View, Clear Selection.
+    void OnLButtonDown(CPoint point) override;
+    void OnLButtonUp(CPoint point) override;
+    void OnClearSelection();
+    // The selected range in the display unit, lower end first; none when nothing is selected.
+    const std::optional<CWindRange>& Selection() const { return m_selection; }
+    void SetSelection(const std::optional<CWindRange>& selection);
+    std::optional<CRect> SelectionBand() const override;
+    // View, Analysis: shows or hides the panel of the statistics and fits of the selected
+    // range, or of the whole run without one; while shown it follows the run at every tick.
+    void OnViewAnalysis();
+    // The panel's text: the run report's table of the range, at the Cd area and air density in
+    // use, or why there is none.
+    std::string AnalysisText() const;
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -164,6 +189,10 @@ public:
     // Status line.
     void ShowReadout(double dWind, double dLift, double dDrag, double dCd, double dLD);
     void SetStatusText(const std::string& strText);
+    // The decimals of lift and drag in the readouts.
+    static int ReadoutForceDecimals();
+    // Cd or L/D as the readouts show it: four decimals, asterisks for no value.
+    static std::string ReadoutRatio(double dValue);
 
     double m_dFiltWind = 0.0;
     double m_dFiltLift = 0.0;
@@ -172,6 +201,8 @@ public:
 private:
     CTickDriver m_ticks{m_pWnd};
     int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });
+    // After the sampling: the analysis panel sees the tick's sample.
+    int m_nAnalysisTick = m_ticks.Add([this](uint32_t) { UpdateAnalysis(); });
     bool m_bUnsaved = false;
     // What the status line says once the wind has returned to zero; empty: the usual text.
     std::string m_strAtRestText;
@@ -188,6 +219,25 @@ private:
     void RecordSweepPoint();
     // The air and model the points are reduced with, now.
     CAirConditions SweepAirConditions() const;
+
+    // The range between the winds under two pointer positions, lower end first, none below 0.
+    CWindRange SelectionBetween(CPoint ptFrom, CPoint ptTo) const;
+
+    CPointerGesture m_gesture;
+    std::optional<CWindRange> m_selection;
+
+    // What the analysis panel shows was made from.
+    struct CAnalysisInputs
+    {
+        uint32_t m_nRunRevision;
+        std::optional<CWindRange> m_selection;
+        CCoefficientBasis m_basis;
+        bool operator==(const CAnalysisInputs&) const = default;
+    };
+    // The panel's text, made again when its inputs changed.
+    void UpdateAnalysis();
+    bool m_bAnalysisShown = false;
+    std::optional<CAnalysisInputs> m_analysed;
 
     CForceZero m_zero;
     CSweep m_sweep;

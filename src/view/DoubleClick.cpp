@@ -1,18 +1,17 @@
-#include "view/CZRVView.h"
 #include "model/WindSpeed.h"
+#include "view/CZRVView.h"
+#include "view/PointerWind.h"
 
 void CZRVView::OnLButtonDblClk(CPoint point)
 {
+    // Right after a drag the window system's double-click is the press of a new gesture.
+    if (!m_gesture.DoubleClick(point))
+        return;
     if (BeginSpeedRequest(false))
     {
-        // On the wind strip's mapping, logical x counts tenths of the display unit from the
-        // left edge of the plot; only the horizontal position matters.
-        std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
-        MapWindStrip(pDC.get());
-        CPoint ptLogical = point;
-        pDC->DPtoLP(&ptLogical);
-        m_dTargetSpeed =
-            LimitRequestedSpeed(DisplaySpeedToMph(ptLogical.x / 10.0, m_nUnits), m_dMaxSpeed);
+        // Only the horizontal position matters.
+        m_dTargetSpeed = LimitRequestedSpeed(
+            DisplaySpeedToMph(WindAtPointer(*this, point.x), m_nUnits), m_dMaxSpeed);
         StartSampling();
     }
     CView::OnLButtonDblClk(point);

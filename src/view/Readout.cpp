@@ -1,6 +1,6 @@
-#include "view/CZRVView.h"
 #include "base/FixedFormat.h"
 #include "link/CommLink.h"
+#include "view/CZRVView.h"
 
 namespace
 {
@@ -8,18 +8,22 @@ namespace
 // Cd and L/D at or above this have no value to show.
 constexpr double UNDEFINED_RATIO = 99999.9;
 
-void AppendRatio(CBoundedText<STATUS_TEXT_SIZE>& text, const char* pszLabel, double dValue)
+} // namespace
+
+int CZRVView::ReadoutForceDecimals()
 {
-    text.Append(pszLabel);
-    text.Append(dValue < UNDEFINED_RATIO ? FormatFixed(dValue, 4, 4) : "******");
+    // The "V6" instrument resolves a tenth of a milli-unit more.
+    return theCommLink.m_nModel == 2 ? 4 : 3;
 }
 
-} // namespace
+std::string CZRVView::ReadoutRatio(double dValue)
+{
+    return dValue < UNDEFINED_RATIO ? FormatFixed(dValue, 4, 4) : "******";
+}
 
 void CZRVView::ShowReadout(double dWind, double dLift, double dDrag, double dCd, double dLD)
 {
-    // The "V6" instrument resolves a tenth of a milli-unit more.
-    int nPrecision = theCommLink.m_nModel == 2 ? 4 : 3;
+    int nPrecision = ReadoutForceDecimals();
     bool bEnglish = m_nUnits != 0;
     CBoundedText<STATUS_TEXT_SIZE> text;
     text.Append(theCommLink.m_bRunning != 0 ? "RUNNING - " : "STOPPED - ");
@@ -31,9 +35,15 @@ void CZRVView::ShowReadout(double dWind, double dLift, double dDrag, double dCd,
     text.Append(FormatFixed(dDrag, 4, nPrecision));
     text.Append(bEnglish ? " lbs." : " kg.");
     if (m_curCd.m_bShow != 0)
-        AppendRatio(text, ", Cd: ", dCd);
+    {
+        text.Append(", Cd: ");
+        text.Append(ReadoutRatio(dCd));
+    }
     if (m_curLD.m_bShow != 0)
-        AppendRatio(text, ", L/D: ", dLD);
+    {
+        text.Append(", L/D: ");
+        text.Append(ReadoutRatio(dLD));
+    }
     SetStatusText(text.c_str());
 }
 

@@ -4,7 +4,8 @@
 
 bool CZRVView::OnCmdMsg(int nId)
 {
-    for (auto fnTable : {GraphCommands, RunCommands, FileCommands, DialogCommands})
+    for (auto fnTable :
+         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands})
     {
         for (const CViewCommand& command : fnTable())
         {

@@ -12,7 +12,8 @@ struct CViewCommand
 };
 
 // Each subsystem lists the view commands it handles, next to its handlers.
-std::span<const CViewCommand> GraphCommands();  // src/graph
-std::span<const CViewCommand> RunCommands();    // src/run
-std::span<const CViewCommand> FileCommands();   // src/files
-std::span<const CViewCommand> DialogCommands(); // src/dialogs
+std::span<const CViewCommand> GraphCommands();    // src/graph
+std::span<const CViewCommand> RunCommands();      // src/run
+std::span<const CViewCommand> FileCommands();     // src/files
+std::span<const CViewCommand> DialogCommands();   // src/dialogs
+std::span<const CViewCommand> AnalysisCommands(); // selection and analysis

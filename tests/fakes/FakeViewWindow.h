@@ -87,6 +87,13 @@ public:
     void KillTimer(int nId) override;
     void SetStatusText(const std::string& strText) override { m_astrStatus.push_back(strText); }
     void SetZeroIndicator(bool bHeld) override { m_bZeroShown = bHeld; }
+    void SetCursorText(const std::string& strText) override { m_strCursor = strText; }
+    void ShowAnalysis(bool bShown) override { m_bAnalysisShown = bShown; }
+    void SetAnalysisText(const std::string& strText) override
+    {
+        m_strAnalysis = strText;
+        ++m_nAnalysisTexts;
+    }
     void Invalidate() override { ++m_nInvalidated; }
 
     bool IsTimerRunning(int nId) const { return m_setRunning.count(nId) != 0; }
@@ -100,5 +107,9 @@ public:
     std::vector<int> m_anKilled;  // the id of every KillTimer, in order
     std::vector<std::string> m_astrStatus;
     bool m_bZeroShown = false; // the "ZERO" pane
-    int m_nInvalidated = 0; // Invalidate calls, whose paint never comes
+    std::string m_strCursor;   // the cursor readout's pane
+    bool m_bAnalysisShown = false;
+    std::string m_strAnalysis; // the analysis panel's text
+    int m_nAnalysisTexts = 0;  // how often it was given
+    int m_nInvalidated = 0;    // Invalidate calls, whose paint never comes
 };

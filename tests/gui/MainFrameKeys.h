@@ -42,22 +42,35 @@ inline void TypeKey(QWidget* pWidget, int nKey, Qt::KeyboardModifiers modifiers 
     qt_handleKeyEvent(pWindow, QEvent::KeyRelease, nKey, modifiers, strText, false, 1);
 }
 
+// The time stamps of the mouse events the tests make, in milliseconds: one clock for all.
+inline int& MouseClock()
+{
+    static int s_nTimestamp = 0;
+    return s_nTimestamp;
+}
+
+// One mouse event at pt of the widget as the window system reports it: a press or release of
+// button, or a move (button Qt::NoButton), with the buttons held after it; nGapMs after the
+// last one.
+inline void SendMouse(QWidget* pWidget, QPoint pt, QEvent::Type type, Qt::MouseButton button,
+                      Qt::MouseButtons held, int nGapMs = 1)
+{
+    QWindow* pWindow = pWidget->window()->windowHandle();
+    MouseClock() += nGapMs;
+    qt_handleMouseEvent(pWindow, pWidget->mapTo(pWidget->window(), pt), pWidget->mapToGlobal(pt),
+                        held, button, type, Qt::NoModifier, MouseClock());
+}
+
 // Presses and releases a mouse button at pt of the widget, nClicks times in quick succession
 // (2: a double-click), as the window system reports it.
 inline void ClickMouse(QWidget* pWidget, QPoint pt, Qt::MouseButton button, int nClicks = 1)
 {
     // Qt tells a double-click from two clicks by the time between them: every call starts
     // well after the last one ended.
-    static int s_nTimestamp = 0;
-    s_nTimestamp += 100000;
-    QWindow* pWindow = pWidget->window()->windowHandle();
-    const QPointF ptLocal = pWidget->mapTo(pWidget->window(), pt);
-    const QPointF ptGlobal = pWidget->mapToGlobal(pt);
+    MouseClock() += 100000;
     for (int i = 0; i < nClicks; ++i)
     {
-        qt_handleMouseEvent(pWindow, ptLocal, ptGlobal, button, button, QEvent::MouseButtonPress,
-                            Qt::NoModifier, ++s_nTimestamp);
-        qt_handleMouseEvent(pWindow, ptLocal, ptGlobal, Qt::NoButton, button,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, ++s_nTimestamp);
+        SendMouse(pWidget, pt, QEvent::MouseButtonPress, button, button);
+        SendMouse(pWidget, pt, QEvent::MouseButtonRelease, button, Qt::NoButton);
     }
 }

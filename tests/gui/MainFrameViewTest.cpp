@@ -391,3 +391,29 @@ TEST_F(MainFrameViewTest, ZZeroesTheForcesAndTheZeroPaneComesOn)
     EXPECT_NEAR(m_pView->ForceZero().Lift(), -0.1, 1e-9);
     EXPECT_NEAR(m_pView->ForceZero().Drag(), 0.25, 1e-9);
 }
+
+TEST_F(MainFrameViewTest, TheCursorPaneFollowsThePointerAndNothingIsSent)
+{
+    RecordAt10Mph();
+    m_pDevice->TakeWritten();
+    CQtViewWidget* pWnd = m_pFrame->ViewWidget();
+    const QPoint ptMiddle = pWnd->rect().center();
+    const QPoint ptOverAxis(2, ptMiddle.y()); // over the force axis, off the plot
+    // Off the plot there is nothing to read; over it, the run's only slot.
+    for (QPoint pt : {ptOverAxis, ptMiddle, ptOverAxis})
+    {
+        SendMouse(pWnd, pt, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        const QString strPane = m_pFrame->CursorPane()->text();
+        if (pt == ptOverAxis)
+        {
+            EXPECT_EQ(strPane, "");
+            continue;
+        }
+        EXPECT_TRUE(strPane.startsWith("Cursor: ")) << strPane.toStdString();
+        EXPECT_TRUE(strPane.contains(" | Run at 10.0 MPH.: Lift +0.5000 lbs., Drag 0.2500 lbs."))
+            << strPane.toStdString();
+        // The live readout's pane is left as it was.
+        EXPECT_FALSE(m_pFrame->MessageText().startsWith("Cursor"));
+    }
+    EXPECT_EQ(m_pDevice->TakeWritten(), "") << "the pointer never talks to the instrument";
+}

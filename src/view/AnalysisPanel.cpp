@@ -1,0 +1,53 @@
+#include "view/CZRVView.h"
+
+#include "model/RunReport.h"
+
+namespace
+{
+// The first line of the panel's table, where the report names its file.
+constexpr const char* PANEL_RUN_NAME = "the run on the graph";
+} // namespace
+
+std::string CZRVView::AnalysisText() const
+{
+    CReportRequest request;
+    request.m_strFile = PANEL_RUN_NAME;
+    if (m_selection)
+    {
+        request.m_dFrom = m_selection->m_dFrom;
+        request.m_dTo = m_selection->m_dTo;
+    }
+    // The run as it is recorded: at the Cd area and air density in use.
+    request.m_basis = CurrentBasisOf(*this);
+    std::string strText;
+    const std::string strReason = WriteRunReport(*this, request, strText);
+    if (!strReason.empty())
+        return "No statistics: " + strReason + ".\n";
+    return strText;
+}
+
+void CZRVView::OnViewAnalysis()
+{
+    m_bAnalysisShown = !m_bAnalysisShown;
+    if (m_pWnd != nullptr)
+        m_pWnd->ShowAnalysis(m_bAnalysisShown);
+    if (m_bAnalysisShown)
+    {
+        m_analysed.reset();
+        UpdateAnalysis();
+        m_ticks.Start(m_nAnalysisTick);
+    }
+    else
+        m_ticks.Stop(m_nAnalysisTick);
+}
+
+void CZRVView::UpdateAnalysis()
+{
+    // Made again only when what it depends on changed: most ticks cost a comparison.
+    const CAnalysisInputs inputs{m_nRunRevision, m_selection, CurrentBasisOf(*this)};
+    if (m_analysed == inputs)
+        return;
+    m_analysed = inputs;
+    if (m_pWnd != nullptr)
+        m_pWnd->SetAnalysisText(AnalysisText());
+}

@@ -1,0 +1,95 @@
+#include "GraphTestSupport.h"
+
+#include "base/CommandIds.h"
+#include "model/RunReport.h"
+#include "model/RunSeries.h"
+#include "model/WindSpeed.h"
+
+namespace
+{
+
+// The view in a fake window, with a run of drag = 0.0002 V^2 and lift five times the drag
+// from 10 to 40 mph.
+class AnalysisPanelTest : public GraphTest
+{
+protected:
+    void SetUp() override
+    {
+        GraphTest::SetUp();
+        for (double dWind : {10.0, 20.0, 30.0, 40.0})
+            Record(dWind, 0.001 * dWind * dWind, 0.0002 * dWind * dWind);
+    }
+    // The run report's table of the same run and range, at the basis in use.
+    std::string Report(std::optional<double> dFrom, std::optional<double> dTo) const
+    {
+        CReportRequest request;
+        request.m_strFile = "the run on the graph";
+        request.m_dFrom = dFrom;
+        request.m_dTo = dTo;
+        request.m_basis = CurrentBasisOf(m_pView->Graph());
+        std::string strReport;
+        EXPECT_EQ(WriteRunReport(m_pView->Graph(), request, strReport), "");
+        return strReport;
+    }
+    void Tick() { m_pView->Ticks().Tick(0); }
+};
+
+TEST_F(AnalysisPanelTest, ViewAnalysisShowsTheWholeRunsReportAndHidesItAgain)
+{
+    EXPECT_TRUE(m_pView->OnCmdMsg(ID_VIEW_ANALYSIS));
+    EXPECT_TRUE(m_wnd.m_bAnalysisShown);
+    EXPECT_EQ(m_wnd.m_strAnalysis, Report(std::nullopt, std::nullopt));
+    EXPECT_NE(m_wnd.m_strAnalysis.find("Drag square law, drag = k V^2: k = 0.0002 "),
+              std::string::npos)
+        << m_wnd.m_strAnalysis;
+    // It follows the run at the tick, after the sampling.
+    EXPECT_TRUE(m_wnd.IsTimerRunning(SAMPLE_TIMER_ID));
+
+    EXPECT_TRUE(m_pView->OnCmdMsg(ID_VIEW_ANALYSIS));
+    EXPECT_FALSE(m_wnd.m_bAnalysisShown);
+    EXPECT_FALSE(m_wnd.IsTimerRunning(SAMPLE_TIMER_ID));
+}
+
+TEST_F(AnalysisPanelTest, ItCoversTheSelectionAndFollowsTheRunAtEachTick)
+{
+    m_pView->OnViewAnalysis();
+    m_pView->SetSelection(CWindRange{15.0, 35.0});
+    Tick();
+    EXPECT_EQ(m_wnd.m_strAnalysis, Report(15.0, 35.0));
+
+    // The wind back at 25 mph: the run replaces what it passed over (30), as the graph shows.
+    const std::string strBefore = m_wnd.m_strAnalysis;
+    Record(25.0, 0.001 * 625, 0.0002 * 625);
+    Tick();
+    EXPECT_NE(m_wnd.m_strAnalysis, strBefore);
+    EXPECT_EQ(m_wnd.m_strAnalysis, Report(15.0, 35.0));
+
+    // A tick that changed nothing makes nothing again.
+    const int nTexts = m_wnd.m_nAnalysisTexts;
+    Tick();
+    EXPECT_EQ(m_wnd.m_nAnalysisTexts, nTexts);
+
+    m_pView->OnClearSelection();
+    Tick();
+    EXPECT_EQ(m_wnd.m_strAnalysis, Report(std::nullopt, std::nullopt));
+}
+
+TEST_F(AnalysisPanelTest, TheFitsTakeTheAirDensityInUse)
+{
+    m_pView->OnViewAnalysis();
+    const std::string strStandard = m_wnd.m_strAnalysis;
+    g_dAirDensity = STANDARD_AIR_DENSITY / 2;
+    Tick();
+    EXPECT_NE(m_wnd.m_strAnalysis, strStandard);
+    EXPECT_EQ(m_wnd.m_strAnalysis, Report(std::nullopt, std::nullopt));
+    g_dAirDensity = STANDARD_AIR_DENSITY;
+}
+
+TEST_F(AnalysisPanelTest, ARangeWithNothingRecordedSaysSo)
+{
+    m_pView->SetSelection(CWindRange{50.0, 60.0});
+    m_pView->OnViewAnalysis();
+    EXPECT_EQ(m_wnd.m_strAnalysis, "No statistics: nothing was recorded in the range.\n");
+}
+
+} // namespace
