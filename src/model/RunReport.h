@@ -16,7 +16,7 @@ struct CReportRequest
     bool m_bJson = false;          // one JSON object instead of a readable table
     // What Cd and CL of the fits are taken at; the standard air density of the graph's units
     // and its Cd area if absent (a test file read for export).
-    std::optional<CCoefficientBasis> m_basis;
+    std::optional<CCoefficientBasis> m_basis = std::nullopt;
 };
 
 // The statistics and fits of the graph's run over the requested range, both ends included, as
