@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeProfile.h"
 #include "FakeSerial.h"
+#include "LinkedFrameFixture.h"
 #include "MainFrameKeys.h"
 
 #include "app/ZRVApp.h"
@@ -33,39 +34,17 @@ public:
     const xygraph& GraphPart() const { return *this; }
 };
 
-// The real frame and view, the "V6" instrument on a fake COM3, communications enabled, wind
-// stopped.
-class GraphSelectionTest : public ::testing::Test
+// Drags and clicks on the real frame's view widget.
+class GraphSelectionTest : public CLinkedFrameTest<CSelectingView>
 {
 protected:
     void SetUp() override
     {
-        m_oldPlatform = g_platform;
-        g_platform = {&m_profile, &m_serial, &m_ui, &m_clock};
-        m_pDevice = &m_serial.Add(3);
-        m_pDevice->m_fnRespond = CFakeInstrument{};
-        theCommLink = CCommLink();
-        theCommLink.m_nPort = 3;
-        ASSERT_EQ(theCommLink.OpenPort(), 1);
-        theCommLink.m_bAlive = 1;
-        theCommLink.m_nModel = 2;
-
-        auto pView = std::make_unique<CSelectingView>();
-        m_pView = pView.get();
-        m_pFrame = std::make_unique<CMainFrame>(std::move(pView));
-        ASSERT_TRUE(Activate(m_pFrame.get()));
-        m_pView->OnInitialUpdate();
-        theApp.m_pView = m_pView;
+        CLinkedFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_pWnd = m_pFrame->ViewWidget();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        m_pView->StopSampling();
-        theApp.m_pView = nullptr;
-        m_pFrame.reset();
-        theCommLink = CCommLink();
-        g_platform = m_oldPlatform;
     }
 
     // A left-button drag from one point to another, through points between them.
@@ -84,14 +63,6 @@ protected:
         return {int(m_pWnd->width() * dFraction), m_pWnd->height() / 2};
     }
 
-    CPlatform m_oldPlatform;
-    CFakeProfile m_profile;
-    CFakeSerialLayer m_serial;
-    CFakeDevice* m_pDevice = nullptr;
-    CQtUserInterface m_ui;
-    CFakeClock m_clock;
-    std::unique_ptr<CMainFrame> m_pFrame;
-    CSelectingView* m_pView = nullptr;
     CQtViewWidget* m_pWnd = nullptr;
 };
 } // namespace

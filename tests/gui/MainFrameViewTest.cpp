@@ -5,6 +5,7 @@
 #include "FakeSerial.h"
 #include "FakeUserInterface.h"
 #include "HostControls.h"
+#include "LinkedFrameFixture.h"
 #include "MainFrameKeys.h"
 #include "ModalDriver.h"
 
@@ -60,38 +61,10 @@ void RunEvents(int nMs)
     loop.exec();
 }
 
-// The real frame and view, the program's own routing, message boxes from the Qt desktop and
-// the "V6" instrument on a fake COM3, communications enabled, wind stopped.
-class MainFrameViewTest : public ::testing::Test
+// The real frame and view with the program's own routing.
+class MainFrameViewTest : public CLinkedFrameTest<CCountingView>
 {
 protected:
-    void SetUp() override
-    {
-        m_oldPlatform = g_platform;
-        g_platform = {&m_profile, &m_serial, &m_ui, &m_clock};
-        m_pDevice = &m_serial.Add(3);
-        m_pDevice->m_fnRespond = CFakeInstrument{};
-        theCommLink = CCommLink();
-        theCommLink.m_nPort = 3;
-        ASSERT_EQ(theCommLink.OpenPort(), 1);
-        theCommLink.m_bAlive = 1;
-        theCommLink.m_nModel = 2;
-
-        auto pView = std::make_unique<CCountingView>();
-        m_pView = pView.get();
-        m_pFrame = std::make_unique<CMainFrame>(std::move(pView));
-        ASSERT_TRUE(Activate(m_pFrame.get()));
-        m_pView->OnInitialUpdate();
-        theApp.m_pView = m_pView;
-    }
-    void TearDown() override
-    {
-        theApp.m_pView = nullptr;
-        m_pFrame.reset();
-        theCommLink = CCommLink();
-        g_platform = m_oldPlatform;
-    }
-
     // The run was never saved: File New asks first (Yes the default); No lets it go.
     void LetTheRunGoWhenAsked()
     {
@@ -112,15 +85,6 @@ protected:
         m_pView->RecordSample(pDC.get(), 0.5, 0.25, 10.0, SAMPLE_RECORD);
         ASSERT_NE(m_pView->LiftAt(100), EMPTY_SLOT);
     }
-
-    CPlatform m_oldPlatform;
-    CFakeProfile m_profile;
-    CFakeSerialLayer m_serial;
-    CFakeDevice* m_pDevice = nullptr;
-    CQtUserInterface m_ui;
-    CFakeClock m_clock;
-    std::unique_ptr<CMainFrame> m_pFrame;
-    CCountingView* m_pView = nullptr;
 };
 } // namespace
 
