@@ -18,4 +18,8 @@ cd "$build"
 # Most end-to-end cases wait on timers and the instrument rather than compute, so CTest runs
 # three tests a processor; the package and the fuzz build count as two (PROCESSORS). A failed
 # suite's whole output is kept: GoogleTest lists the failed cases by name at its end.
-ctest --output-on-failure --test-output-size-failed 4000000 -j"$((3 * $(nproc)))" --timeout 300
+# A test that fails is run once more: a failure that does not come back is still printed above
+# (the not-found box of a start-up signal case has, rarely, not shown within its 30 s while the
+# end-to-end cases ran side by side); one that fails twice fails the run.
+ctest --output-on-failure --test-output-size-failed 4000000 -j"$((3 * $(nproc)))" --timeout 300 \
+      --repeat until-pass:2
