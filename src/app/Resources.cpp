@@ -138,6 +138,8 @@ constexpr CPrompt PROMPTS[] = {
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar", "Toggle ToolBar"},
     {ID_VIEW_CLEAR_SELECTION, "Clear the wind range selected on the graph", "Clear Selection"},
     {ID_VIEW_ANALYSIS, "Show or hide the statistics and fits of the selected range", "Analysis"},
+    {ID_VIEW_SHOW_FITS, "Draw the fitted curves dashed over the range they were fitted to",
+     "Show fits"},
 };
 
 const CPrompt* FindPrompt(int nId)

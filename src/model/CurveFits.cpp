@@ -22,6 +22,12 @@ CInterval Around(double dValue, double dHalfWidth)
     return {dValue - dHalfWidth, dValue + dHalfWidth};
 }
 
+// The winds of the lowest and highest slot fitted.
+CWindRange WindsOfSlots(int nLow, int nHigh)
+{
+    return {nLow / 10.0, nHigh / 10.0};
+}
+
 } // namespace
 
 CPowerFit FitDragPower(std::span<const double> adDrag, const CWindRange& range)
@@ -32,6 +38,8 @@ CPowerFit FitDragPower(std::span<const double> adDrag, const CWindRange& range)
     std::vector<double> adY;
     adX.reserve(size_t(std::max(0, span.m_nHigh - span.m_nLow + 1)));
     adY.reserve(adX.capacity());
+    int nLowest = -1;
+    int nHighest = -1;
     for (int k = span.m_nLow; k <= span.m_nHigh; ++k)
     {
         // EMPTY_SLOT is negative, so this also skips what was not recorded.
@@ -39,6 +47,8 @@ CPowerFit FitDragPower(std::span<const double> adDrag, const CWindRange& range)
         {
             adX.push_back(std::log(k / 10.0));
             adY.push_back(std::log(adDrag[k]));
+            nLowest = nLowest < 0 ? k : nLowest;
+            nHighest = k;
         }
     }
     const int nCount = int(adX.size());
@@ -85,6 +95,7 @@ CPowerFit FitDragPower(std::span<const double> adDrag, const CWindRange& range)
         dResidual += dE * dE;
     }
     const double dError = std::sqrt(dResidual / (nCount - 2) / dSxx);
+    fit.m_winds = WindsOfSlots(nLowest, nHighest);
     fit.m_dA = std::exp(dIntercept);
     fit.m_dN = dSlope;
     fit.m_ciN = Around(dSlope, IntervalFactor(nCount - 2) * dError);
@@ -98,6 +109,8 @@ CSquareFit FitSquareLaw(std::span<const double> adForce, const CWindRange& range
     CSquareFit fit;
     CSlotSpan span = SlotsInRange(range, int(adForce.size()));
     int nCount = 0;
+    int nLowest = -1;
+    int nHighest = -1;
     double dSxx = 0.0;
     double dSxy = 0.0;
     for (int k = span.m_nLow; k <= span.m_nHigh; ++k)
@@ -108,6 +121,8 @@ CSquareFit FitSquareLaw(std::span<const double> adForce, const CWindRange& range
         dSxx += dX * dX;
         dSxy += dX * adForce[k];
         ++nCount;
+        nLowest = nLowest < 0 ? k : nLowest;
+        nHighest = k;
     }
     fit.m_nCount = nCount;
     if (nCount < MIN_FIT_POINTS)
@@ -126,6 +141,7 @@ CSquareFit FitSquareLaw(std::span<const double> adForce, const CWindRange& range
         dResidual += dE * dE;
     }
     const double dError = std::sqrt(dResidual / (nCount - 1) / dSxx);
+    fit.m_winds = WindsOfSlots(nLowest, nHighest);
     fit.m_dK = dK;
     fit.m_ciK = Around(dK, IntervalFactor(nCount - 1) * dError);
     // The formula is proportional to the force at a fixed wind: the interval maps end to end.

@@ -22,6 +22,7 @@ struct CPowerFit
 {
     const char* m_pszReason = nullptr;
     int m_nCount = 0; // the points fitted
+    CWindRange m_winds; // the lowest and highest wind fitted, when made
     double m_dA = NO_VALUE;
     double m_dN = NO_VALUE;
     CInterval m_ciN;
@@ -35,6 +36,7 @@ struct CSquareFit
 {
     const char* m_pszReason = nullptr;
     int m_nCount = 0; // the points fitted
+    CWindRange m_winds; // the lowest and highest wind fitted, when made
     double m_dK = NO_VALUE;
     CInterval m_ciK;
     double m_dCoefficient = NO_VALUE;

@@ -31,6 +31,9 @@ public:
     // the band of a selected range; none when nothing is selected. It is never drawn into the
     // picture, so the picture's exclusive-or curves stay as they are.
     virtual std::optional<CRect> SelectionBand() const { return std::nullopt; }
+    // Draws what else the window shows over its picture, after the band, on a context of the
+    // picture's size; as the band, it is never drawn into the picture.
+    virtual void DrawOverPicture(CDC* /*pDC*/) const {}
 
     IViewWindow* m_pWnd = nullptr;
 };

@@ -28,8 +28,9 @@ public:
     // The status bar's pane of the cursor readout, empty when the pointer is off the plot; a
     // window without one has nowhere to show it.
     virtual void SetCursorText(const std::string& /*strText*/) {}
-    // The view's selection band changed: it is shown again over the picture.
-    virtual void ShowSelection() {}
+    // What the view shows over the picture (its selection band, what it draws there) changed:
+    // it is shown again.
+    virtual void ShowOverPicture() {}
     // The analysis panel beside the graph: shown or hidden, and its text.
     virtual void ShowAnalysis(bool /*bShown*/) {}
     virtual void SetAnalysisText(const std::string& /*strText*/) {}

@@ -10,10 +10,12 @@
 #include "qt/QtViewWidget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -276,8 +278,16 @@ void CMainFrame::BuildAnalysisDock()
     pCopy->setObjectName(QStringLiteral("copy"));
     connect(pCopy, &QPushButton::clicked, pText,
             [pText] { QGuiApplication::clipboard()->setText(pText->toPlainText()); });
+    auto* pFits = new QCheckBox(QStringLiteral("Show fits"), pPanel);
+    pFits->setObjectName(QStringLiteral("fits"));
+    pFits->setToolTip(Latin1(CommandPrompt(ID_VIEW_SHOW_FITS)));
+    connect(pFits, &QCheckBox::toggled, this, [this] { m_fnCommand(ID_VIEW_SHOW_FITS); });
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(pFits);
+    pButtons->addStretch();
+    pButtons->addWidget(pCopy);
     pLayout->addWidget(pText);
-    pLayout->addWidget(pCopy, 0, Qt::AlignRight);
+    pLayout->addLayout(pButtons);
     m_pAnalysisDock->setWidget(pPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pAnalysisDock);
     m_pAnalysisDock->hide();

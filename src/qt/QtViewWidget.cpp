@@ -1,6 +1,7 @@
 #include "qt/QtViewWidget.h"
 
 #include "qt/QtDC.h"
+#include "qt/QtVectorDC.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -85,7 +86,7 @@ void CQtViewWidget::SetCursorText(const std::string& strText)
         m_fnCursorText(strText);
 }
 
-void CQtViewWidget::ShowSelection()
+void CQtViewWidget::ShowOverPicture()
 {
     update();
 }
@@ -138,6 +139,8 @@ void CQtViewWidget::paintEvent(QPaintEvent* pEvent)
         painter.drawLine(rc.topLeft(), rc.bottomLeft());
         painter.drawLine(rc.topRight(), rc.bottomRight());
     }
+    CQtVectorDC dcOver(&painter, m_image.width(), m_image.height(), false);
+    m_pView->DrawOverPicture(&dcOver);
 }
 
 void CQtViewWidget::resizeEvent(QResizeEvent* pEvent)

@@ -30,7 +30,7 @@ public:
     void SetStatusText(const std::string& strText) override;
     void SetZeroIndicator(bool bHeld) override;
     void SetCursorText(const std::string& strText) override;
-    void ShowSelection() override;
+    void ShowOverPicture() override;
     void ShowAnalysis(bool bShown) override;
     void SetAnalysisText(const std::string& strText) override;
     void Invalidate() override;

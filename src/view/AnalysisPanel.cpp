@@ -1,5 +1,6 @@
 #include "view/CZRVView.h"
 
+#include "model/RunAnalysis.h"
 #include "model/RunReport.h"
 
 namespace
@@ -38,7 +39,41 @@ void CZRVView::OnViewAnalysis()
         m_ticks.Start(m_nAnalysisTick);
     }
     else
+    {
         m_ticks.Stop(m_nAnalysisTick);
+        ShowFitCurves();
+    }
+}
+
+void CZRVView::OnViewShowFits()
+{
+    m_bFitsShown = !m_bFitsShown;
+    ShowFitCurves();
+}
+
+std::vector<CFitCurve> CZRVView::FitCurvesNow() const
+{
+    if (!m_bFitsShown || !m_bAnalysisShown)
+        return {};
+    // The panel's range and basis: the curves are the panel's fits.
+    return FittedCurves(
+        AnalyseRun(RunSeriesOf(*this), m_selection.value_or(CWindRange{}), CurrentBasisOf(*this)));
+}
+
+void CZRVView::ShowFitCurves()
+{
+    std::vector<CFitCurve> aFits = FitCurvesNow();
+    // Nothing shown before or after: the window has nothing to show again.
+    if (aFits.empty() && m_aFitCurves.empty())
+        return;
+    m_aFitCurves = std::move(aFits);
+    if (m_pWnd != nullptr)
+        m_pWnd->ShowOverPicture();
+}
+
+void CZRVView::DrawOverPicture(CDC* pDC) const
+{
+    DrawFitCurves(*this, pDC, m_aFitCurves);
 }
 
 void CZRVView::UpdateAnalysis()
@@ -50,4 +85,5 @@ void CZRVView::UpdateAnalysis()
     m_analysed = inputs;
     if (m_pWnd != nullptr)
         m_pWnd->SetAnalysisText(AnalysisText());
+    ShowFitCurves();
 }

@@ -6,6 +6,7 @@
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
 #include "platform/View.h"
+#include "view/FitCurves.h"
 #include "view/PointerGesture.h"
 #include "view/TickDriver.h"
 #include "view/xygraph.h"
@@ -107,6 +108,11 @@ public:
     // The panel's text: the run report's table of the range, at the Cd area and air density in
     // use, or why there is none.
     std::string AnalysisText() const;
+    // The panel's "Show fits": while it is on and the panel is shown, the panel's fits are
+    // drawn dashed over the winds they were fitted to, on screen over the picture, in print
+    // and in exported pictures.
+    void OnViewShowFits();
+    void DrawOverPicture(CDC* pDC) const override;
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -238,6 +244,12 @@ private:
     void UpdateAnalysis();
     bool m_bAnalysisShown = false;
     std::optional<CAnalysisInputs> m_analysed;
+    // The fitted curves of the panel's range as they are now; none unless they are shown.
+    std::vector<CFitCurve> FitCurvesNow() const;
+    // The window's fitted curves made again and shown over its picture.
+    void ShowFitCurves();
+    bool m_bFitsShown = false;
+    std::vector<CFitCurve> m_aFitCurves; // what the window shows over its picture
 
     CForceZero m_zero;
     CSweep m_sweep;

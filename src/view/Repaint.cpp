@@ -25,6 +25,8 @@ void CZRVView::OnPrint(CDC* pDC)
     int nWidth = pDC->GetDeviceCaps(HORZRES);
     m_rcClient = {0, 0, nWidth, nHeight};
     OnDraw(pDC);
+    // On paper and in pictures the fits are part of the page.
+    DrawFitCurves(*this, pDC, FitCurvesNow());
     m_rcClient = rcWindow;
     m_crBackground = SCREEN_BACKGROUND;
 }

@@ -12,6 +12,7 @@ namespace
 constexpr CViewCommand ANALYSIS_COMMANDS[] = {
     {ID_VIEW_CLEAR_SELECTION, &CZRVView::OnClearSelection},
     {ID_VIEW_ANALYSIS, &CZRVView::OnViewAnalysis},
+    {ID_VIEW_SHOW_FITS, &CZRVView::OnViewShowFits},
 };
 } // namespace
 
@@ -58,7 +59,7 @@ void CZRVView::SetSelection(const std::optional<CWindRange>& selection)
 {
     m_selection = selection;
     if (m_pWnd != nullptr)
-        m_pWnd->ShowSelection();
+        m_pWnd->ShowOverPicture();
 }
 
 std::optional<CRect> CZRVView::SelectionBand() const

@@ -47,16 +47,7 @@ protected:
         QApplication::processEvents();
     }
 
-    // A left-button drag from one point to another, through points between them.
-    void Drag(QPoint ptFrom, QPoint ptTo)
-    {
-        MouseClock() += 100000;
-        SendMouse(m_pWnd, ptFrom, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 4; ++i)
-            SendMouse(m_pWnd, ptFrom + (ptTo - ptFrom) * i / 4, QEvent::MouseMove, Qt::NoButton,
-                      Qt::LeftButton, 20);
-        SendMouse(m_pWnd, ptTo, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 20);
-    }
+    void Drag(QPoint ptFrom, QPoint ptTo) { DragMouse(m_pWnd, ptFrom, ptTo); }
     double WindAt(QPoint pt) const { return WindAtPointer(m_pView->GraphPart(), pt.x()); }
     QPoint AtWidth(double dFraction) const
     {

@@ -74,3 +74,15 @@ inline void ClickMouse(QWidget* pWidget, QPoint pt, Qt::MouseButton button, int 
         SendMouse(pWidget, pt, QEvent::MouseButtonRelease, button, Qt::NoButton);
     }
 }
+
+// A left-button drag from one point of the widget to another, through points between them, as
+// the window system reports it.
+inline void DragMouse(QWidget* pWidget, QPoint ptFrom, QPoint ptTo)
+{
+    MouseClock() += 100000;
+    SendMouse(pWidget, ptFrom, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        SendMouse(pWidget, ptFrom + (ptTo - ptFrom) * i / 4, QEvent::MouseMove, Qt::NoButton,
+                  Qt::LeftButton, 20);
+    SendMouse(pWidget, ptTo, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 20);
+}
