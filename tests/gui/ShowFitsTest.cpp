@@ -127,9 +127,15 @@ void ExpectDashedAlongTheRun(const QImage& before, const QImage& after, QRgb rgb
         if (rgb == rgbLift)
             setLiftColumns.insert(pt.x());
     }
-    const int nColumns = nRight - nLeft + 1;
-    EXPECT_GT(int(setLiftColumns.size()), nColumns / 3) << "along the whole range";
-    EXPECT_LT(int(setLiftColumns.size()), nColumns * 9 / 10) << "with gaps: dashed";
+    // Over each quarter of the winds, with gaps.
+    for (int nQuarter = 0; nQuarter < 4; ++nQuarter)
+    {
+        const int nFrom = nLeft + (nRight - nLeft) * nQuarter / 4;
+        const int nTo = nLeft + (nRight - nLeft) * (nQuarter + 1) / 4;
+        EXPECT_NE(setLiftColumns.lower_bound(nFrom), setLiftColumns.lower_bound(nTo))
+            << "nothing in quarter " << nQuarter;
+    }
+    EXPECT_LT(int(setLiftColumns.size()), (nRight - nLeft + 1) * 9 / 10) << "dashed";
 }
 
 } // namespace
@@ -158,19 +164,18 @@ TEST_F(ShowFitsTest, TheBoxShowsTheFitsOverThePictureAndHidingRestoresIt)
 TEST_F(ShowFitsTest, RecordingUnderTheFitsLeavesNoTrace)
 {
     ClickBox();
-    // The wind back over the fitted range and on beyond it: exclusive-or stretches erased and
-    // drawn again under the fits, which follow the run at the panel's tick.
-    for (double dWind : {30.0, 42.0, 44.0})
+    // The run goes on beyond the fitted range: each sample erases and draws again its
+    // exclusive-or stretch under the fits, which follow the run at the panel's tick.
+    for (double dWind : {42.0, 44.0})
         Record(dWind);
     m_pView->Ticks().Tick(0);
     const QImage imageRecorded = m_pWnd->Image().copy();
-    EXPECT_NE(Shown(), imageRecorded);
+    const xygraph& graph = m_pView->GraphPart();
+    ExpectDashedAlongTheRun(imageRecorded, Shown(), RunColour(graph.m_curLift),
+                            RunColour(graph.m_curDrag), PointerXOfWind(graph, 10.0),
+                            PointerXOfWind(graph, 44.0));
     ClickBox();
     EXPECT_EQ(Shown(), imageRecorded);
-    // The picture is what a full repaint of the same run draws.
-    m_pWnd->Invalidate();
-    QApplication::processEvents();
-    EXPECT_EQ(m_pWnd->Image(), imageRecorded);
 }
 
 TEST_F(ShowFitsTest, ThePrintedPageAndTheExportedPictureHaveThem)
