@@ -123,7 +123,8 @@ void DrawFitCurves(const xygraph& graph, CDC* pDC, std::span<const CFitCurve> aF
         const std::vector<CPoint> aPoints = FitCurvePoints(graph, pDC, fit);
         // The dashes are measured in device pixels.
         pDC->SetMapMode(MM_TEXT);
-        CPen pen(PS_SOLID, 0, curve.m_crRun);
+        // The darker shade of the curve's colour stands apart from the points it runs through.
+        CPen pen(PS_SOLID, 0, curve.m_crOverlay);
         CPen* pOldPen = pDC->SelectObject(&pen);
         DrawDashed(pDC, aPoints, DashesOf(fit.m_eDash), dUnit);
         pDC->SelectObject(pOldPen);

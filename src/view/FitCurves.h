@@ -14,8 +14,8 @@ enum class EFitDash
     Power,
 };
 
-// A fitted law drawn over the graph: force = a V^n against the force axis, in the colour of
-// its series, over the winds of the points it was fitted to.
+// A fitted law drawn over the graph: force = a V^n against the force axis, in the darker shade
+// of its series' colour, over the winds of the points it was fitted to.
 struct CFitCurve
 {
     xycurve CRunTable::*m_pSeries; // the series fitted: lift or drag

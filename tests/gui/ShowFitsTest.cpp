@@ -27,7 +27,6 @@ namespace
 class CFittingView : public CZRVView
 {
 public:
-    const xygraph& GraphPart() const { return *this; }
     // The device x of a wind on a picture of the size given, as the graph is laid out there.
     int XOfWindOn(QSize size, double dWind)
     {
@@ -47,9 +46,7 @@ protected:
     void SetUp() override
     {
         CLinkedFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_pWnd = m_pFrame->ViewWidget();
+        ASSERT_FALSE(HasFatalFailure());
         for (int nWind = 10; nWind <= 40; nWind += 2)
             Record(nWind);
         m_pFrame->CommandAction(ID_VIEW_ANALYSIS)->trigger();
@@ -66,14 +63,14 @@ protected:
     }
     void Record(double dWind)
     {
-        auto pDC = m_pWnd->GetClientDC();
+        auto pDC = Wnd()->GetClientDC();
         m_pView->RecordSample(pDC.get(), 0.0005 * dWind * dWind, 0.0002 * dWind * dWind, dWind,
                               SAMPLE_RECORD);
     }
     // What the window shows: its picture and anything drawn over it.
     QImage Shown() const
     {
-        return m_pWnd->grab().toImage().convertToFormat(m_pWnd->Image().format());
+        return Wnd()->grab().toImage().convertToFormat(Wnd()->Image().format());
     }
     void ClickBox()
     {
@@ -81,9 +78,9 @@ protected:
                    Qt::LeftButton);
         QApplication::processEvents();
     }
-    QRgb RunColour(const xycurve& curve) const { return RgbOf(curve.m_crRun) | 0xFF000000; }
 
-    CQtViewWidget* m_pWnd = nullptr;
+    CQtViewWidget* Wnd() const { return m_pFrame->ViewWidget(); }
+
     QCheckBox* m_pBox = nullptr;
 };
 
@@ -108,23 +105,38 @@ bool ColourNear(const QImage& image, QPoint pt, QRgb rgb, int nReach)
     return false;
 }
 
-// The fits' pixels: in the colour of the curve they fit, along it (an exact law: the fit meets
-// the polyline of the points within a pixel or two), within its winds, dashed.
-void ExpectDashedAlongTheRun(const QImage& before, const QImage& after, QRgb rgbLift,
-                             QRgb rgbDrag, int nLeft, int nRight)
+// The colours of a curve: its run's, and its fit's, the darker shade.
+struct CCurveColours
 {
+    QRgb m_rgbRun;
+    QRgb m_rgbFit;
+};
+
+CCurveColours ColoursOf(const xycurve& curve)
+{
+    return {RgbOf(curve.m_crRun) | 0xFF000000, RgbOf(curve.m_crOverlay) | 0xFF000000};
+}
+
+// The fits' pixels: in the fit colour of the curve they fit, along it (an exact law: the fit
+// meets the polyline of the points within a pixel or two), within its winds, dashed.
+void ExpectDashedAlongTheRun(const QImage& before, const QImage& after, const xygraph& graph,
+                             int nLeft, int nRight)
+{
+    const CCurveColours lift = ColoursOf(graph.m_curLift);
+    const CCurveColours drag = ColoursOf(graph.m_curDrag);
     const std::vector<QPoint> apt = Differences(before, after);
     ASSERT_FALSE(apt.empty()) << "nothing drawn";
     std::set<int> setLiftColumns;
     for (const QPoint& pt : apt)
     {
         const QRgb rgb = after.pixel(pt);
-        ASSERT_TRUE(rgb == rgbLift || rgb == rgbDrag) << pt.x() << "," << pt.y();
-        EXPECT_TRUE(ColourNear(before, pt, rgb, 2)) << "off its curve at " << pt.x() << ","
-                                                    << pt.y();
+        ASSERT_TRUE(rgb == lift.m_rgbFit || rgb == drag.m_rgbFit) << pt.x() << "," << pt.y();
+        const bool bLift = rgb == lift.m_rgbFit;
+        EXPECT_TRUE(ColourNear(before, pt, bLift ? lift.m_rgbRun : drag.m_rgbRun, 2))
+            << "off its curve at " << pt.x() << "," << pt.y();
         EXPECT_GE(pt.x(), nLeft - 1);
         EXPECT_LE(pt.x(), nRight + 1);
-        if (rgb == rgbLift)
+        if (bLift)
             setLiftColumns.insert(pt.x());
     }
     // Over each quarter of the winds, with gaps.
@@ -142,17 +154,16 @@ void ExpectDashedAlongTheRun(const QImage& before, const QImage& after, QRgb rgb
 
 TEST_F(ShowFitsTest, TheBoxShowsTheFitsOverThePictureAndHidingRestoresIt)
 {
-    const QImage imagePicture = m_pWnd->Image().copy();
+    const QImage imagePicture = Wnd()->Image().copy();
     const QImage imageBefore = Shown();
     ASSERT_EQ(imageBefore, imagePicture);
 
     ClickBox();
     ASSERT_TRUE(m_pBox->isChecked());
     const QImage imageFits = Shown();
-    EXPECT_EQ(m_pWnd->Image(), imagePicture) << "never drawn into the picture";
-    const xygraph& graph = m_pView->GraphPart();
-    ExpectDashedAlongTheRun(imageBefore, imageFits, RunColour(graph.m_curLift),
-                            RunColour(graph.m_curDrag), PointerXOfWind(graph, 10.0),
+    EXPECT_EQ(Wnd()->Image(), imagePicture) << "never drawn into the picture";
+    const xygraph& graph = m_pView->Graph();
+    ExpectDashedAlongTheRun(imageBefore, imageFits, graph, PointerXOfWind(graph, 10.0),
                             PointerXOfWind(graph, 40.0));
 
     ClickBox();
@@ -169,10 +180,9 @@ TEST_F(ShowFitsTest, RecordingUnderTheFitsLeavesNoTrace)
     for (double dWind : {42.0, 44.0})
         Record(dWind);
     m_pView->Ticks().Tick(0);
-    const QImage imageRecorded = m_pWnd->Image().copy();
-    const xygraph& graph = m_pView->GraphPart();
-    ExpectDashedAlongTheRun(imageRecorded, Shown(), RunColour(graph.m_curLift),
-                            RunColour(graph.m_curDrag), PointerXOfWind(graph, 10.0),
+    const QImage imageRecorded = Wnd()->Image().copy();
+    const xygraph& graph = m_pView->Graph();
+    ExpectDashedAlongTheRun(imageRecorded, Shown(), graph, PointerXOfWind(graph, 10.0),
                             PointerXOfWind(graph, 44.0));
     ClickBox();
     EXPECT_EQ(Shown(), imageRecorded);
@@ -193,7 +203,7 @@ TEST_F(ShowFitsTest, ThePrintedPageAndTheExportedPictureHaveThem)
     ASSERT_FALSE(imagePng.isNull());
 
     ClickBox();
-    const xygraph& graph = m_pView->GraphPart();
+    const xygraph& graph = m_pView->Graph();
     struct CPicture
     {
         const char* m_pszName;
@@ -205,8 +215,7 @@ TEST_F(ShowFitsTest, ThePrintedPageAndTheExportedPictureHaveThem)
     {
         SCOPED_TRACE(picture.m_pszName);
         const QSize size = picture.m_imageWith.size();
-        ExpectDashedAlongTheRun(picture.m_imageWithout, picture.m_imageWith,
-                                RunColour(graph.m_curLift), RunColour(graph.m_curDrag),
+        ExpectDashedAlongTheRun(picture.m_imageWithout, picture.m_imageWith, graph,
                                 m_pView->XOfWindOn(size, 10.0), m_pView->XOfWindOn(size, 40.0));
     }
     ClickBox();

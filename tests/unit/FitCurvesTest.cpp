@@ -56,8 +56,9 @@ protected:
         m_pView->OnViewAnalysis();
         EXPECT_TRUE(m_pView->OnCmdMsg(ID_VIEW_SHOW_FITS));
     }
-    COLORREF Lift() { return Graph().m_curLift.m_crRun; }
-    COLORREF Drag() { return Graph().m_curDrag.m_crRun; }
+    // The colours of the fits: the darker shade of their curves'.
+    COLORREF Lift() { return Graph().m_curLift.m_crOverlay; }
+    COLORREF Drag() { return Graph().m_curDrag.m_crOverlay; }
 };
 
 bool Near(CPoint pt0, CPoint pt1)
