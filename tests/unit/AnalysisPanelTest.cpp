@@ -3,7 +3,12 @@
 #include "base/CommandIds.h"
 #include "model/RunReport.h"
 #include "model/RunSeries.h"
+#include "model/TestFileWriter.h"
 #include "model/WindSpeed.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace
 {
@@ -90,6 +95,24 @@ TEST_F(AnalysisPanelTest, ARangeWithNothingRecordedSaysSo)
     m_pView->SetSelection(CWindRange{50.0, 60.0});
     m_pView->OnViewAnalysis();
     EXPECT_EQ(m_wnd.m_strAnalysis, "No statistics: nothing was recorded in the range.\n");
+}
+
+TEST_F(AnalysisPanelTest, ATestOpenedWhileItIsShownIsAnalysedAtTheNextTick)
+{
+    m_pView->OnViewAnalysis();
+    CRunTable opened;
+    opened.m_nUnits = 1;
+    opened.ClearRun();
+    for (int nSlot : {100, 150, 200})
+        opened.StoreSample(nSlot, 0.3, 0.1, nSlot / 10.0);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("zrv-panel-" + std::to_string(getpid()) + ".ZRV");
+    std::ofstream(path, std::ios::binary) << FormatTestFile(opened);
+    ASSERT_TRUE(m_pView->OpenTestFile(path.string()));
+    std::filesystem::remove(path);
+    Tick();
+    EXPECT_EQ(m_wnd.m_strAnalysis, Report(std::nullopt, std::nullopt));
+    EXPECT_NE(m_wnd.m_strAnalysis.find("\nLift       3 "), std::string::npos) << m_wnd.m_strAnalysis;
 }
 
 } // namespace
