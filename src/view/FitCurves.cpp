@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -25,45 +27,79 @@ double Distance(CPoint ptFrom, CPoint ptTo)
     return std::hypot(double(ptTo.x - ptFrom.x), double(ptTo.y - ptFrom.y));
 }
 
+// In doubles: the ends of a curve far off the axis may lie the whole int range apart.
 CPoint Between(CPoint ptFrom, CPoint ptTo, double dFraction)
 {
-    return {ptFrom.x + int(std::lround((ptTo.x - ptFrom.x) * dFraction)),
-            ptFrom.y + int(std::lround((ptTo.y - ptFrom.y) * dFraction))};
+    return {int(std::lround(ptFrom.x + (double(ptTo.x) - ptFrom.x) * dFraction)),
+            int(std::lround(ptFrom.y + (double(ptTo.y) - ptFrom.y) * dFraction))};
 }
 
-// The polyline in device pixels, its "on" stretches drawn with the pen selected: each dash is
-// one move and the lines along the polyline to its end.
+// The part [t0, t1] of the segment from ptFrom to ptTo (t from 0 to 1) that lies in the
+// rectangle's pixels; none when it misses them.
+std::optional<std::pair<double, double>> PartInside(CPoint ptFrom, CPoint ptTo, const CRect& rc)
+{
+    const double dx = double(ptTo.x) - ptFrom.x;
+    const double dy = double(ptTo.y) - ptFrom.y;
+    // Liang-Barsky: against each edge, p t <= q.
+    const double adP[] = {-dx, dx, -dy, dy};
+    const double adQ[] = {double(ptFrom.x) - rc.left, rc.right - 1.0 - ptFrom.x,
+                          double(ptFrom.y) - rc.top, rc.bottom - 1.0 - ptFrom.y};
+    double t0 = 0.0;
+    double t1 = 1.0;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (adP[i] == 0.0)
+        {
+            if (adQ[i] < 0.0)
+                return std::nullopt;
+        }
+        else if (adP[i] < 0.0)
+            t0 = std::max(t0, adQ[i] / adP[i]);
+        else
+            t1 = std::min(t1, adQ[i] / adP[i]);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    return std::pair{t0, t1};
+}
+
+// The polyline in device pixels, its "on" stretches inside rcPlot drawn with the pen selected:
+// each dash is one move and the lines along the polyline to its end. What lies outside is
+// passed over whole, so a curve far off the axis costs no more than one on it.
 void DrawDashed(CDC* pDC, const std::vector<CPoint>& aPoints, std::span<const double> adDashes,
-                double dUnit)
+                double dUnit, const CRect& rcPlot)
 {
     size_t nDash = 0;
     double dLeft = adDashes[0] * dUnit; // of the current dash or gap
     bool bOn = true;
-    if (!aPoints.empty())
-        pDC->MoveTo(aPoints[0].x, aPoints[0].y);
+    auto fnStep = [pDC, &bOn](CPoint pt) {
+        if (bOn)
+            pDC->LineTo(pt.x, pt.y);
+        else
+            pDC->MoveTo(pt.x, pt.y);
+    };
     for (size_t i = 1; i < aPoints.size(); ++i)
     {
         const CPoint ptFrom = aPoints[i - 1];
         const CPoint ptTo = aPoints[i];
+        const std::optional<std::pair<double, double>> inside = PartInside(ptFrom, ptTo, rcPlot);
+        if (!inside)
+            continue;
         const double dLength = Distance(ptFrom, ptTo);
-        double dDone = 0.0;
-        while (dLength - dDone > dLeft)
+        double dDone = inside->first * dLength;
+        const double dEnd = inside->second * dLength;
+        const CPoint ptStart = Between(ptFrom, ptTo, inside->first);
+        pDC->MoveTo(ptStart.x, ptStart.y);
+        while (dEnd - dDone > dLeft)
         {
             dDone += dLeft;
-            const CPoint ptEnd = Between(ptFrom, ptTo, dDone / dLength);
-            if (bOn)
-                pDC->LineTo(ptEnd.x, ptEnd.y);
-            else
-                pDC->MoveTo(ptEnd.x, ptEnd.y);
+            fnStep(Between(ptFrom, ptTo, dDone / dLength));
             bOn = !bOn;
             nDash = (nDash + 1) % adDashes.size();
             dLeft = adDashes[nDash] * dUnit;
         }
-        dLeft -= dLength - dDone;
-        if (bOn)
-            pDC->LineTo(ptTo.x, ptTo.y);
-        else
-            pDC->MoveTo(ptTo.x, ptTo.y);
+        dLeft -= dEnd - dDone;
+        fnStep(Between(ptFrom, ptTo, inside->second));
     }
 }
 
@@ -126,7 +162,7 @@ void DrawFitCurves(const xygraph& graph, CDC* pDC, std::span<const CFitCurve> aF
         // The darker shade of the curve's colour stands apart from the points it runs through.
         CPen pen(PS_SOLID, 0, curve.m_crOverlay);
         CPen* pOldPen = pDC->SelectObject(&pen);
-        DrawDashed(pDC, aPoints, DashesOf(fit.m_eDash), dUnit);
+        DrawDashed(pDC, aPoints, DashesOf(fit.m_eDash), dUnit, rcPlot);
         pDC->SelectObject(pOldPen);
     }
     pDC->SetROP2(nOldRop);

@@ -213,4 +213,27 @@ TEST_F(FitCurvesTest, ThePrintedPageHasThemAndTheWindowsPictureNot)
     EXPECT_EQ(fnPainted(), nPainted) << "on screen they are drawn over the picture";
 }
 
+TEST_F(FitCurvesTest, AFitFarOffTheAxisIsCutAtThePlotAtOnce)
+{
+    // A file may hold forces up to 10^9 lbs; the force axis shows its narrowest range.
+    for (int nSlot = 100; nSlot <= 400; nSlot += 20)
+    {
+        const double dWind = nSlot / 10.0;
+        Graph().StoreSample(nSlot, 1e5 * dWind * dWind, 0.001 * dWind * dWind, dWind);
+    }
+    Graph().SetForceScale(Graph().NarrowestScale(AXIS_FORCE));
+    m_pView->OnPaint();
+    ShowFits();
+    const std::vector<CDrawnLine> aLines = OverPicture(Lift());
+    CNullDC dc(1000, 800);
+    const CRect rcPlot = Graph().PlotInside(&dc);
+    EXPECT_LT(aLines.size(), 1000u);
+    for (const CDrawnLine& line : aLines)
+        for (CPoint pt : {line.m_ptFrom, line.m_ptTo})
+        {
+            EXPECT_GE(pt.y, rcPlot.top - 1);
+            EXPECT_LE(pt.y, rcPlot.bottom);
+        }
+}
+
 } // namespace
