@@ -21,7 +21,7 @@ struct CInterval
 struct CPowerFit
 {
     const char* m_pszReason = nullptr;
-    int m_nCount = 0; // the points fitted
+    int m_nCount = 0;   // the points fitted
     CWindRange m_winds; // the lowest and highest wind fitted, when made
     double m_dA = NO_VALUE;
     double m_dN = NO_VALUE;
@@ -35,7 +35,7 @@ struct CPowerFit
 struct CSquareFit
 {
     const char* m_pszReason = nullptr;
-    int m_nCount = 0; // the points fitted
+    int m_nCount = 0;   // the points fitted
     CWindRange m_winds; // the lowest and highest wind fitted, when made
     double m_dK = NO_VALUE;
     CInterval m_ciK;

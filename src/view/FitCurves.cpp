@@ -135,8 +135,7 @@ std::vector<CPoint> FitCurvePoints(const xygraph& graph, CDC* pDC, const CFitCur
     {
         const double dValue = fit.m_dA * std::pow(k / 10.0, fit.m_dN);
         // As the run's curves: the value in the axis's units, mirrored when negative.
-        const CPoint pt =
-            pDC->LPtoDP({k, std::abs(TruncateToInt(dValue * axis.m_nUnitsPerValue))});
+        const CPoint pt = pDC->LPtoDP({k, std::abs(TruncateToInt(dValue * axis.m_nUnitsPerValue))});
         if (aPoints.empty() || !(aPoints.back() == pt))
             aPoints.push_back(pt);
     }

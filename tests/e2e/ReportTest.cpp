@@ -43,7 +43,8 @@ QByteArray TestFileBytes(const std::vector<CTestRow>& aRows)
 {
     QByteArray strBytes =
         "ZRV\r\nUnits= English\r\nCd Area = 1.000000 sq.in.\r\nComment Text=\r\n[\r\n\r\n\r\n"
-        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n]\r\nWind, Lift, Drag=\r\n[\r\n+0, +0.000000, +0.000000\r\n";
+        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n]\r\nWind, Lift, Drag=\r\n[\r\n+0, +0.000000, "
+        "+0.000000\r\n";
     auto fnSigned = [](double dValue) {
         return (dValue < 0 ? QByteArray() : QByteArray("+")) + QByteArray::number(dValue, 'f', 6);
     };
@@ -88,8 +89,9 @@ protected:
 
 TEST_F(ReportTest, JsonParsesAndHoldsTheAnalysisOfTheSameFileAndRange)
 {
-    const CProgramRun run = RunGerman({QStringLiteral("--report"), m_strTest, QStringLiteral("--from"),
-                                 QStringLiteral("15"), QStringLiteral("--json")});
+    const CProgramRun run =
+        RunGerman({QStringLiteral("--report"), m_strTest, QStringLiteral("--from"),
+                   QStringLiteral("15"), QStringLiteral("--json")});
     ASSERT_EQ(run.m_nExit, 0) << run.m_strErr.toStdString();
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(run.m_strOut, &error);
@@ -146,8 +148,8 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusOne)
 std::string PanelNumber(double dValue)
 {
     char achDigits[32];
-    const auto result =
-        std::to_chars(achDigits, achDigits + sizeof(achDigits), dValue, std::chars_format::general, 6);
+    const auto result = std::to_chars(achDigits, achDigits + sizeof(achDigits), dValue,
+                                      std::chars_format::general, 6);
     return std::string(achDigits, result.ptr);
 }
 
@@ -230,8 +232,8 @@ TEST_F(ReportPanelTest, TheReportsJsonHasThePanelsNumbersForTheSameFileAndRange)
     // The fits: the panel's line of each, with the JSON's values in the same places.
     auto fnFitLine = [&](const char* pszLaw) {
         const QRegularExpressionMatch line =
-            QRegularExpression(QStringLiteral("^%1: (.*)$").arg(QRegularExpression::escape(
-                                   QString::fromLatin1(pszLaw))),
+            QRegularExpression(QStringLiteral("^%1: (.*)$")
+                                   .arg(QRegularExpression::escape(QString::fromLatin1(pszLaw))),
                                QRegularExpression::MultilineOption)
                 .match(strPanel);
         EXPECT_TRUE(line.hasMatch()) << pszLaw;
@@ -243,11 +245,12 @@ TEST_F(ReportPanelTest, TheReportsJsonHasThePanelsNumbersForTheSameFileAndRange)
     };
     const QJsonObject fits = root["fits"].toObject();
     const QJsonObject power = fits["drag_power"].toObject();
-    EXPECT_EQ(fnFitLine("Drag power law, drag = a V^n").rfind(
-                  "n = " + PanelNumber(power["n"].toDouble()) + " " + fnInterval(power["n_ci95"]) +
-                      ", a = " + PanelNumber(power["a"].toDouble()) +
-                      ", R^2 = " + PanelNumber(power["r2"].toDouble()) + ", ",
-                  0),
+    EXPECT_EQ(fnFitLine("Drag power law, drag = a V^n")
+                  .rfind("n = " + PanelNumber(power["n"].toDouble()) + " " +
+                             fnInterval(power["n_ci95"]) +
+                             ", a = " + PanelNumber(power["a"].toDouble()) +
+                             ", R^2 = " + PanelNumber(power["r2"].toDouble()) + ", ",
+                         0),
               0u);
     const struct
     {
@@ -272,4 +275,3 @@ TEST_F(ReportPanelTest, TheReportsJsonHasThePanelsNumbersForTheSameFileAndRange)
     }
     EXPECT_EQ(m_pDevice->TakeWritten(), "");
 }
-

@@ -105,14 +105,15 @@ TEST_F(AnalysisPanelTest, ATestOpenedWhileItIsShownIsAnalysedAtTheNextTick)
     opened.ClearRun();
     for (int nSlot : {100, 150, 200})
         opened.StoreSample(nSlot, 0.3, 0.1, nSlot / 10.0);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("zrv-panel-" + std::to_string(getpid()) + ".ZRV");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zrv-panel-" + std::to_string(getpid()) + ".ZRV");
     std::ofstream(path, std::ios::binary) << FormatTestFile(opened);
     ASSERT_TRUE(m_pView->OpenTestFile(path.string()));
     std::filesystem::remove(path);
     Tick();
     EXPECT_EQ(m_wnd.m_strAnalysis, Report(std::nullopt, std::nullopt));
-    EXPECT_NE(m_wnd.m_strAnalysis.find("\nLift       3 "), std::string::npos) << m_wnd.m_strAnalysis;
+    EXPECT_NE(m_wnd.m_strAnalysis.find("\nLift       3 "), std::string::npos)
+        << m_wnd.m_strAnalysis;
 }
 
 } // namespace

@@ -70,8 +70,8 @@ struct CLawCase
 {
     const char* m_pszName;
     double m_dDragPower;
-    EFitDash m_eDash;                 // the fit of drag that meets every point
-    xycurve CRunTable::*m_pSeries;    // its series
+    EFitDash m_eDash;              // the fit of drag that meets every point
+    xycurve CRunTable::*m_pSeries; // its series
 };
 
 class FitCurvePointsTest : public FitCurvesTest, public ::testing::WithParamInterface<CLawCase>
@@ -105,8 +105,8 @@ TEST_P(FitCurvePointsTest, AnExactLawPassesThroughEveryRecordedPointAndSpansThem
     const bool bLift = law.m_pSeries == &CRunTable::m_curLift;
     const double dK = bLift ? 0.0005 : 0.0002;
     const double dPower = bLift ? 2.0 : law.m_dDragPower;
-    const CPoint pt25 = dc.LPtoDP(
-        {250, int(dK * std::pow(25.0, dPower) * Graph().m_axForce.m_nUnitsPerValue)});
+    const CPoint pt25 =
+        dc.LPtoDP({250, int(dK * std::pow(25.0, dPower) * Graph().m_axForce.m_nUnitsPerValue)});
     EXPECT_TRUE(std::any_of(aFitPoints.begin(), aFitPoints.end(),
                             [&](CPoint pt) { return Near(pt, pt25); }));
 }
