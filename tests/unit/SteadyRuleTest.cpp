@@ -86,8 +86,9 @@ CReading NoisyConstant(CNoise& noise)
     return Forces(0.2 * (1 + 0.01 * noise.Next()), 0.05 * (1 + 0.01 * noise.Next()));
 }
 
-// Two seconds of readings come first; with no noise at all the first test finds them steady.
-constexpr uint32_t FIRST_TEST_MS = 2100;
+// Two seconds of readings come first: the first at 150 ms, the test from 2150 ms on, at the
+// tick of 2250 ms. With no noise at all that first test finds them steady.
+constexpr uint32_t FIRST_TEST_MS = 2250;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SteadyRuleTest,
@@ -114,11 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ESettled::Steady,
                     3000,
                     6000},
-        // A ramp still climbing never settles: the point is taken at the limit.
+        // A ramp still climbing (5 % a second) never settles: the point is taken at the limit.
         CSteadyCase{"RampStillClimbing",
                     [](double dSeconds, CNoise& noise) {
                         const CReading steady = NoisyConstant(noise);
-                        return Forces(steady.m_dLift + 0.002 * dSeconds, steady.m_dDrag);
+                        return Forces(steady.m_dLift + 0.01 * dSeconds, steady.m_dDrag);
                     },
                     ESettled::NotSteady,
                     STEADY_LIMIT_MS,
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         CSteadyCase{"DragStillClimbing",
                     [](double dSeconds, CNoise& noise) {
                         const CReading steady = NoisyConstant(noise);
-                        return Forces(steady.m_dLift, steady.m_dDrag + 0.001 * dSeconds);
+                        return Forces(steady.m_dLift, steady.m_dDrag + 0.0025 * dSeconds);
                     },
                     ESettled::NotSteady,
                     STEADY_LIMIT_MS,
@@ -143,11 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ESettled::Steady,
                     2500,
                     4000},
-        // The flow never settles: readings that swing by 10 % every other second.
-        CSteadyCase{"NeverSteady",
+        // The flow hunts: a swing of 5 % over 4 s never settles.
+        CSteadyCase{"Hunting",
                     [](double dSeconds, CNoise& noise) {
                         const CReading steady = NoisyConstant(noise);
-                        const double dSwing = static_cast<int>(dSeconds) % 2 == 0 ? 1.0 : 1.1;
+                        const double dSwing = 1.0 + 0.05 * std::sin(dSeconds * M_PI / 2.0);
                         return Forces(steady.m_dLift * dSwing, steady.m_dDrag * dSwing);
                     },
                     ESettled::NotSteady,

@@ -342,6 +342,12 @@ TEST_F(SweepTest, TheZeroASweepBeganWithIsReadAgainOnceTheWindIsAtRest)
 
 TEST_F(SweepTest, OnlyASweepRightAfterTheZeroReadsItAgain)
 {
+    // Each sweep keeps the run of the one before, and runs until the wind is at rest.
+    auto fnSweep = [&] {
+        m_ui.m_anAnswers = {IDNO};
+        StartShortSweep();
+        ASSERT_TRUE(TickUntil([&] { return !TimerRunning(); }));
+    };
     m_pView->OnZeroForces();
     while (TimedTick())
         ;
@@ -351,20 +357,18 @@ TEST_F(SweepTest, OnlyASweepRightAfterTheZeroReadsItAgain)
     m_pView->OnStopWind();
     while (TimedTick())
         ;
-    StartShortSweep();
-    ASSERT_TRUE(TickUntil([&] { return !m_pView->IsSweeping(); }));
+    fnSweep();
     EXPECT_FALSE(m_pView->SweepResults().m_drift.has_value());
 
     // A zero, a sweep that reads it again, and a second sweep that does not.
     m_pView->OnZeroForces();
     while (TimedTick())
         ;
-    StartShortSweep();
-    ASSERT_TRUE(TickUntil([&] { return !m_pView->IsSweeping(); }));
+    fnSweep();
     EXPECT_TRUE(m_pView->SweepResults().m_drift.has_value());
-    StartShortSweep();
-    ASSERT_TRUE(TickUntil([&] { return !m_pView->IsSweeping(); }));
+    fnSweep();
     EXPECT_FALSE(m_pView->SweepResults().m_drift.has_value());
+    EXPECT_TRUE(m_ui.m_anAnswers.empty());
 }
 
 TEST_F(SweepTest, ZeroIsRefusedWhileTheWindIsOnOrTheLinkIsDown)
