@@ -47,9 +47,9 @@ Instrument:
   --noise FRACTION       reading noise, +/- fraction of the value (default 0.01)
   --offset-lift LBS      the balance's lift reading with no wind (default 0)
   --offset-drag LBS      the balance's drag reading with no wind (default 0)
-  --drift-lift LBS       how fast the balance's lift zero creeps, pounds a minute
+  --drift-lift LBS/MIN   how fast the balance's lift zero creeps, pounds a minute
                          from the start (default 0)
-  --drift-drag LBS       the same for the drag zero (default 0)
+  --drift-drag LBS/MIN   the same for the drag zero (default 0)
   --seed N               seed of the noise and of garbage replies (default 1)
   --pace                 send replies at the 4800-baud byte rate (about 2.08 ms a byte)
 Faults (a "command" is every complete command received, answered or not):
