@@ -31,14 +31,14 @@ void BM_SteadyTick(benchmark::State& state)
 }
 BENCHMARK(BM_SteadyTick);
 
-// The first test of a point, when the quantiles of Student's t are not yet known.
+// A whole point up to its first test (2250 ms), the quantile of Student's t computed then.
 void BM_SteadyFirstTest(benchmark::State& state)
 {
     for (auto _ : state)
     {
         CSteadyDetector detector;
         bool bSteady = false;
-        for (uint32_t nNow = TICK_MS; nNow <= 2100; nNow += TICK_MS)
+        for (uint32_t nNow = TICK_MS; nNow <= 2250; nNow += TICK_MS)
             bSteady = detector.Add(nNow, 0.2 + 0.001 * (nNow % 7), 0.05);
         benchmark::DoNotOptimize(bSteady);
     }
