@@ -148,8 +148,9 @@ void CHeadlessSweep::AfterTick(bool bTimerRunning)
         if (m_view.IsSweeping())
             break;
         if (const std::optional<CZeroDrift>& drift = m_view.SweepResults().m_drift)
-            Report("zero drift: " +
-                   ZeroDriftText(*drift, UnitNames(m_view.SweepResults().m_nUnits).m_pszForceShort));
+            Report(
+                "zero drift: " +
+                ZeroDriftText(*drift, UnitNames(m_view.SweepResults().m_nUnits).m_pszForceShort));
         Finish(SWEEP_EXIT_OK);
         break;
     case EStep::StoppingOnSignal:

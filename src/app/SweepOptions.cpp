@@ -66,8 +66,7 @@ std::string ReadSweepJob(const CParsedCommandLine& parsed, CSweepJob& job)
                                                       : std::string("english or metric");
     };
     for (std::string strError :
-         {ReadOptionValue(parsed, SWEEP, fnRange),
-          ReadOptionValue(parsed, SETTLE, fnSettle),
+         {ReadOptionValue(parsed, SWEEP, fnRange), ReadOptionValue(parsed, SETTLE, fnSettle),
           ReadOptionValue(parsed, AVERAGE, NumberInto(job.m_settings.m_dAverage)),
           ReadOptionValue(parsed, LENGTH, NumberInto(job.m_settings.m_dLength)),
           ReadOptionValue(parsed, UNITS, fnUnits)})

@@ -52,7 +52,9 @@ bool CSteadyDetector::AxisSteady(size_t nAxis, uint32_t nNow)
         return nNow - s.m_nMs < STEADY_WINDOW_MS ? last : before;
     };
     // Times in seconds before now: small numbers, whatever the clock says.
-    auto fnSeconds = [&](const CSample& s) { return -static_cast<double>(nNow - s.m_nMs) / 1000.0; };
+    auto fnSeconds = [&](const CSample& s) {
+        return -static_cast<double>(nNow - s.m_nMs) / 1000.0;
+    };
     for (const CSample& s : m_aSamples)
     {
         CWindowSums& sums = fnWindow(s);

@@ -53,7 +53,7 @@ private:
     double SlopeQuantile(int nDegrees);
 
     std::vector<CSample> m_aSamples; // the last two windows, oldest first
-    uint32_t m_nFirstMs = 0;          // the first reading since the reset
+    uint32_t m_nFirstMs = 0;         // the first reading since the reset
     bool m_bAny = false;
     std::vector<double> m_adQuantile; // by degrees of freedom; NaN until computed
 };

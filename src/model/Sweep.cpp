@@ -37,10 +37,9 @@ bool IsAutoSettleText(std::string_view strText)
     while (!strText.empty() && IsBlank(strText.back()))
         strText.remove_suffix(1);
     const std::string_view strAuto = AUTO_SETTLE_TEXT;
-    return std::equal(strText.begin(), strText.end(), strAuto.begin(), strAuto.end(),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) == b;
-                      });
+    return std::equal(
+        strText.begin(), strText.end(), strAuto.begin(), strAuto.end(),
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 std::string CheckSweepSettings(const CSweepSettings& settings, double dMaxSpeed,

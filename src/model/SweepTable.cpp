@@ -58,8 +58,7 @@ std::vector<std::string> DriftTexts(const std::optional<CZeroDrift>& drift)
     return {Number(drift->m_lift.m_dDrift, FORCE_DECIMALS),
             Number(drift->m_lift.m_dLimit, FORCE_DECIMALS),
             Number(drift->m_drag.m_dDrift, FORCE_DECIMALS),
-            Number(drift->m_drag.m_dLimit, FORCE_DECIMALS),
-            DriftVerdict(*drift)};
+            Number(drift->m_drag.m_dLimit, FORCE_DECIMALS), DriftVerdict(*drift)};
 }
 
 std::string Table(const CSweepTable& table,

@@ -57,15 +57,15 @@ protected:
     void StartSim(const QStringList& astrMore = {})
     {
         ASSERT_TRUE(m_sim.Start(QStringList{"--ports-dir",   m_dir.filePath("ports"),
-                                 "--port",        "3",
-                                 "--model",       "2",
-                                 "--lag",         "0",
-                                 "--area",        "144",
-                                 "--cl",          "0.5",
-                                 "--cd",          "1",
-                                 "--offset-lift", "0.2",
-                                 "--offset-drag", "0.05",
-                                 "--log",         m_dir.filePath("received.log")} +
+                                            "--port",        "3",
+                                            "--model",       "2",
+                                            "--lag",         "0",
+                                            "--area",        "144",
+                                            "--cl",          "0.5",
+                                            "--cd",          "1",
+                                            "--offset-lift", "0.2",
+                                            "--offset-drag", "0.05",
+                                            "--log",         m_dir.filePath("received.log")} +
                                 astrMore));
     }
 
@@ -124,8 +124,9 @@ TEST_F(HeadlessSweepTest, ZeroedSweepWritesThreeSteadyPointsAndStopsTheWind)
     // Progress: the zero, then a line a point, then the zero's drift.
     const std::vector<std::string> astrLines = Split(strErrors, '\n');
     ASSERT_EQ(astrLines.size(), 6u) << strErrors;
-    EXPECT_EQ(astrLines[4], "zorvantellique: zero drift: lift 0.0000 lb (limit 0.0000), drag 0.0000 lb "
-                            "(limit 0.0000): within limits");
+    EXPECT_EQ(astrLines[4],
+              "zorvantellique: zero drift: lift 0.0000 lb (limit 0.0000), drag 0.0000 lb "
+              "(limit 0.0000): within limits");
     EXPECT_EQ(astrLines[0], "zorvantellique: zero: lift 0.2000 lb, drag 0.0500 lb");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(astrLines[size_t(i) + 1].rfind("zorvantellique: Point " + std::to_string(i + 1) +
@@ -200,7 +201,8 @@ TEST_F(HeadlessSweepTest, AutoSettleTakesEachPointOnceItsReadingsAreSteady)
     const std::vector<std::string> astrLines = Split(strErrors, '\n');
     ASSERT_EQ(astrLines.size(), 6u) << strErrors;
     for (size_t i = 1; i <= 3; ++i)
-        EXPECT_NE(astrLines[i].find(" readings), steady after "), std::string::npos) << astrLines[i];
+        EXPECT_NE(astrLines[i].find(" readings), steady after "), std::string::npos)
+            << astrLines[i];
     EXPECT_TRUE(astrLines[4].ends_with(": within limits")) << astrLines[4];
 
     const std::vector<std::string> astrRows = Split(ReadFile("sweep.csv"), '\n');

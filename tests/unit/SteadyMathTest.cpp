@@ -205,8 +205,8 @@ TEST(SweepTableTest, WindowJoinsEachSpreadToItsMean)
                                     {1, STANDARD_AIR_DENSITY, 1.0, 1.0, STANDARD_AIR_KELVIN})}};
     const std::vector<std::string> astrHeadings = SweepWindowHeadings(1);
     const std::vector<std::string> astrExpected = {
-        "Point", "Target (mph)", "Wind (mph)",      "Lift (lbs)", "Drag (lbs)", "CL",
-        "CD",    "L/D",          "q (lb/ft\u00b2)", "Re",         "Readings", "Settle (s)", "Steady"};
+        "Point", "Target (mph)",    "Wind (mph)", "Lift (lbs)", "Drag (lbs)", "CL",    "CD",
+        "L/D",   "q (lb/ft\u00b2)", "Re",         "Readings",   "Settle (s)", "Steady"};
     EXPECT_EQ(astrHeadings, astrExpected);
     const std::vector<std::string> astrTexts = SweepWindowTexts(table.m_aRows[0]);
     ASSERT_EQ(astrTexts.size(), astrHeadings.size());

@@ -93,16 +93,11 @@ constexpr uint32_t FIRST_TEST_MS = 2250;
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SteadyRuleTest,
     ::testing::Values(
-        CSteadyCase{"Constant",
-                    [](double, CNoise&) { return Forces(0.2, 0.05); },
-                    ESettled::Steady,
-                    FIRST_TEST_MS,
-                    FIRST_TEST_MS},
+        CSteadyCase{"Constant", [](double, CNoise&) { return Forces(0.2, 0.05); }, ESettled::Steady,
+                    FIRST_TEST_MS, FIRST_TEST_MS},
         CSteadyCase{"NoiseAroundAConstant",
-                    [](double, CNoise& noise) { return NoisyConstant(noise); },
-                    ESettled::Steady,
-                    FIRST_TEST_MS,
-                    3000},
+                    [](double, CNoise& noise) { return NoisyConstant(noise); }, ESettled::Steady,
+                    FIRST_TEST_MS, 3000},
         // The wind still coming up with a 1 s lag: lift and drag follow its square, and the
         // readings settle once the rise is lost in their 1 % noise.
         CSteadyCase{"ExponentialSettle",
@@ -112,27 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
                         return Forces(steady.m_dLift * dRise * dRise,
                                       steady.m_dDrag * dRise * dRise);
                     },
-                    ESettled::Steady,
-                    3000,
-                    6000},
+                    ESettled::Steady, 3000, 6000},
         // A ramp still climbing (5 % a second) never settles: the point is taken at the limit.
         CSteadyCase{"RampStillClimbing",
                     [](double dSeconds, CNoise& noise) {
                         const CReading steady = NoisyConstant(noise);
                         return Forces(steady.m_dLift + 0.01 * dSeconds, steady.m_dDrag);
                     },
-                    ESettled::NotSteady,
-                    STEADY_LIMIT_MS,
-                    STEADY_LIMIT_MS},
+                    ESettled::NotSteady, STEADY_LIMIT_MS, STEADY_LIMIT_MS},
         // Drag alone climbing is enough to wait.
         CSteadyCase{"DragStillClimbing",
                     [](double dSeconds, CNoise& noise) {
                         const CReading steady = NoisyConstant(noise);
                         return Forces(steady.m_dLift, steady.m_dDrag + 0.0025 * dSeconds);
                     },
-                    ESettled::NotSteady,
-                    STEADY_LIMIT_MS,
-                    STEADY_LIMIT_MS},
+                    ESettled::NotSteady, STEADY_LIMIT_MS, STEADY_LIMIT_MS},
         // A step of 5 % at 1.5 s, in the middle of the last second when the first test comes:
         // steady only once the step has left that second.
         CSteadyCase{"StepMidWindow",
@@ -141,9 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const double dStep = dSeconds < 1.5 ? 1.0 : 1.05;
                         return Forces(steady.m_dLift * dStep, steady.m_dDrag);
                     },
-                    ESettled::Steady,
-                    2500,
-                    4000},
+                    ESettled::Steady, 2500, 4000},
         // The flow hunts: a swing of 5 % over 4 s never settles.
         CSteadyCase{"Hunting",
                     [](double dSeconds, CNoise& noise) {
@@ -151,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const double dSwing = 1.0 + 0.05 * std::sin(dSeconds * M_PI / 2.0);
                         return Forces(steady.m_dLift * dSwing, steady.m_dDrag * dSwing);
                     },
-                    ESettled::NotSteady,
-                    STEADY_LIMIT_MS,
-                    STEADY_LIMIT_MS}),
+                    ESettled::NotSteady, STEADY_LIMIT_MS, STEADY_LIMIT_MS}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 TEST(SteadyRuleStatusTest, SaysHowLongItHasWaited)
@@ -161,7 +146,8 @@ TEST(SteadyRuleStatusTest, SaysHowLongItHasWaited)
     CSweep sweep;
     sweep.Start({20.0}, 0, 1000, true);
     sweep.OnTick(0, true, nullptr);
-    EXPECT_EQ(sweep.StatusText(3100, "MPH"), "Sweep point 1 of 1: 20.0 MPH, settling until steady, 3 s");
+    EXPECT_EQ(sweep.StatusText(3100, "MPH"),
+              "Sweep point 1 of 1: 20.0 MPH, settling until steady, 3 s");
 }
 
 TEST(SteadyRuleStatusTest, AFixedSettleIsTheTimeItTook)
@@ -186,7 +172,8 @@ TEST(AutoSettleTextTest, TheWordInAnyCaseWithBlanks)
         EXPECT_FALSE(IsAutoSettleText(pszText)) << pszText;
 }
 
-CSteadyStats ZeroReadings(std::initializer_list<double> adLift, std::initializer_list<double> adDrag)
+CSteadyStats ZeroReadings(std::initializer_list<double> adLift,
+                          std::initializer_list<double> adDrag)
 {
     CSteadyStats stats;
     for (double dLift : adLift)
@@ -216,7 +203,8 @@ class ZeroDriftTest : public ::testing::TestWithParam<CDriftCase>
 TEST_P(ZeroDriftTest, MeanMovedAgainstThreeSdOfTheZero)
 {
     const CDriftCase& testCase = GetParam();
-    const CZeroDrift drift = MeasureZeroDrift(testCase.m_before, testCase.m_after, testCase.m_nUnits);
+    const CZeroDrift drift =
+        MeasureZeroDrift(testCase.m_before, testCase.m_after, testCase.m_nUnits);
     EXPECT_NEAR(drift.m_lift.m_dDrift, testCase.m_dLift, 1e-12);
     EXPECT_NEAR(drift.m_lift.m_dLimit, testCase.m_dLiftLimit, 1e-12);
     EXPECT_EQ(drift.m_lift.IsFlagged(), testCase.m_bLiftFlagged);
@@ -230,45 +218,16 @@ const CSteadyStats SCATTERED = ZeroReadings({0.199, 0.200, 0.201}, {0.05, 0.05, 
 
 INSTANTIATE_TEST_SUITE_P(
     Drifts, ZeroDriftTest,
-    ::testing::Values(
-        CDriftCase{"None", SCATTERED, SCATTERED, 1, 0.0, 0.003, false, 0.0, false},
-        CDriftCase{"WithinThreeSd",
-                   SCATTERED,
-                   ZeroReadings({0.2025}, {0.05}),
-                   1,
-                   0.0025,
-                   0.003,
-                   false,
-                   0.0,
-                   false},
-        CDriftCase{"BeyondThreeSdDown",
-                   SCATTERED,
-                   ZeroReadings({0.1965}, {0.05}),
-                   1,
-                   -0.0035,
-                   0.003,
-                   true,
-                   0.0,
-                   false},
-        // Drag read without any scatter: any drift at all is more than it.
-        CDriftCase{"UnscatteredZero",
-                   SCATTERED,
-                   ZeroReadings({0.2}, {0.0501}),
-                   1,
-                   0.0,
-                   0.003,
-                   false,
-                   0.0001,
-                   true},
-        CDriftCase{"Metric",
-                   SCATTERED,
-                   ZeroReadings({0.21}, {0.05}),
-                   0,
-                   0.01 * LBS_TO_KG,
-                   0.003 * LBS_TO_KG,
-                   true,
-                   0.0,
-                   false}),
+    ::testing::Values(CDriftCase{"None", SCATTERED, SCATTERED, 1, 0.0, 0.003, false, 0.0, false},
+                      CDriftCase{"WithinThreeSd", SCATTERED, ZeroReadings({0.2025}, {0.05}), 1,
+                                 0.0025, 0.003, false, 0.0, false},
+                      CDriftCase{"BeyondThreeSdDown", SCATTERED, ZeroReadings({0.1965}, {0.05}), 1,
+                                 -0.0035, 0.003, true, 0.0, false},
+                      // Drag read without any scatter: any drift at all is more than it.
+                      CDriftCase{"UnscatteredZero", SCATTERED, ZeroReadings({0.2}, {0.0501}), 1,
+                                 0.0, 0.003, false, 0.0001, true},
+                      CDriftCase{"Metric", SCATTERED, ZeroReadings({0.21}, {0.05}), 0,
+                                 0.01 * LBS_TO_KG, 0.003 * LBS_TO_KG, true, 0.0, false}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 TEST(ZeroDriftTextTest, TheLineUnderTheTableAndTheColumnsAfterEachRow)
