@@ -66,6 +66,7 @@ CInstrument::CInstrument(const CInstrumentConfig& config, Clock fnClock)
     if (m_config.m_strIdent.empty())
         m_config.m_strIdent = DefaultIdent(m_config.m_nModel);
     m_dTime = m_fnClock();
+    m_dStart = m_dTime;
     SetSilent(m_config.m_bSilent);
 }
 
@@ -285,8 +286,11 @@ std::string CInstrument::Status() const
 std::string CInstrument::Reading(char cCommand)
 {
     const double dWind = Noisy(m_dWind);
-    const double dDrag = Noisy(Force(m_config.m_dCd)) + m_config.m_dOffsetDrag;
-    const double dLift = Noisy(Force(m_config.m_dCl)) + m_config.m_dOffsetLift;
+    const double dMinutes = (m_fnClock() - m_dStart) / 60.0;
+    const double dDrag =
+        Noisy(Force(m_config.m_dCd)) + m_config.m_dOffsetDrag + m_config.m_dDriftDrag * dMinutes;
+    const double dLift =
+        Noisy(Force(m_config.m_dCl)) + m_config.m_dOffsetLift + m_config.m_dDriftLift * dMinutes;
     if (cCommand == 'H')
         return FormatFixed(dWind, 2) + ',' + FormatFixed(dDrag, 3) + ',' + FormatFixed(dLift, 3);
     return FormatRounded(dWind * 10.0) + ',' + FormatRounded(dDrag * 1000.0) + ',' +

@@ -27,6 +27,9 @@ struct CInstrumentConfig
     // What the balance reads with no wind, pounds: added to every lift and drag reading.
     double m_dOffsetLift = 0.0;
     double m_dOffsetDrag = 0.0;
+    // How fast that zero creeps, pounds a minute from the start: a balance that drifts.
+    double m_dDriftLift = 0.0;
+    double m_dDriftDrag = 0.0;
 
     // Fault injection.
     bool m_bSilent = false;    // answers nothing from the start
@@ -95,6 +98,7 @@ private:
     double m_dSilentSince = 0.0;
     bool m_bCableAlarm = false;
 
+    double m_dStart = 0.0; // when the instrument began, for the zero's creep
     // Fan, mph.
     double m_dTime = 0.0;
     double m_dWind = 0.0;

@@ -47,6 +47,9 @@ Instrument:
   --noise FRACTION       reading noise, +/- fraction of the value (default 0.01)
   --offset-lift LBS      the balance's lift reading with no wind (default 0)
   --offset-drag LBS      the balance's drag reading with no wind (default 0)
+  --drift-lift LBS/MIN   how fast the balance's lift zero creeps, pounds a minute
+                         from the start (default 0)
+  --drift-drag LBS/MIN   the same for the drag zero (default 0)
   --seed N               seed of the noise and of garbage replies (default 1)
   --pace                 send replies at the 4800-baud byte rate (about 2.08 ms a byte)
 Faults (a "command" is every complete command received, answered or not):
@@ -112,7 +115,8 @@ bool IsValid(const CSimOptions& options)
     const CInstrumentConfig& config = options.m_config;
     const bool bFinite = std::isfinite(config.m_dLag) && std::isfinite(config.m_dCd) &&
                          std::isfinite(config.m_dCl) && std::isfinite(config.m_dArea) &&
-                         std::isfinite(config.m_dNoise);
+                         std::isfinite(config.m_dNoise) && std::isfinite(config.m_dDriftLift) &&
+                         std::isfinite(config.m_dDriftDrag);
     return bFinite && options.m_nPort >= 1 && (config.m_nModel == 1 || config.m_nModel == 2) &&
            config.m_dLag >= 0.0 && config.m_dArea > 0.0 && config.m_dNoise >= 0.0 &&
            config.m_nSilentAfter >= 0 && config.m_nRecoverAfterMs >= 0 && config.m_nNakEvery >= 0 &&
@@ -123,7 +127,7 @@ bool IsValid(const CSimOptions& options)
 bool ParseOptions(int argc, char** argv, CSimOptions& options, std::string& strError)
 {
     CInstrumentConfig& config = options.m_config;
-    const std::array<std::pair<std::string_view, OptionTarget>, 24> aOptions{{
+    const std::array<std::pair<std::string_view, OptionTarget>, 26> aOptions{{
         {"--help", &options.m_bHelp},
         {"--port", &options.m_nPort},
         {"--ports-dir", &options.m_strPortsDir},
@@ -136,6 +140,8 @@ bool ParseOptions(int argc, char** argv, CSimOptions& options, std::string& strE
         {"--noise", &config.m_dNoise},
         {"--offset-lift", &config.m_dOffsetLift},
         {"--offset-drag", &config.m_dOffsetDrag},
+        {"--drift-lift", &config.m_dDriftLift},
+        {"--drift-drag", &config.m_dDriftDrag},
         {"--seed", &config.m_nSeed},
         {"--pace", &options.m_bPace},
         {"--silent", &config.m_bSilent},

@@ -9,6 +9,15 @@
 
 namespace
 {
+// ", steady after 2.40 s" or ", not steady after 30.00 s" when the readings told the settle.
+std::string SettleNote(const CSettleResult& settle)
+{
+    if (settle.m_eHow == ESettled::AfterTime)
+        return {};
+    return std::string(settle.m_eHow == ESettled::Steady ? ", steady" : ", not steady") +
+           " after " + FormatFixed(settle.m_nMs / 1000.0, 0, 2) + " s";
+}
+
 // "Point 2 of 3: 20.0 MPH: wind 19.98, lift 0.1012 +/- 0.0011, drag ... (7 readings)".
 std::string ProgressLine(const CSweepRow& row, size_t nPoints, const char* pszSpeedUnit, int nUnits)
 {
@@ -22,7 +31,7 @@ std::string ProgressLine(const CSweepRow& row, size_t nPoints, const char* pszSp
            fnSpread(row.m_dLiftMean, row.m_dLiftSd) + ", drag " +
            fnSpread(row.m_dDragMean, row.m_dDragSd) + ", CL " + FormatFixed(row.m_dCl, 0, 4) +
            ", CD " + FormatFixed(row.m_dCd, 0, 4) + ", Re " + FormatFixed(row.m_dRe, 0, 0) + " (" +
-           std::to_string(row.m_nReadings) + " readings)";
+           std::to_string(row.m_nReadings) + " readings)" + SettleNote(row.m_settle);
 }
 } // namespace
 
@@ -134,9 +143,15 @@ void CHeadlessSweep::AfterTick(bool bTimerRunning)
         StartSweep();
         break;
     case EStep::Sweeping:
-        // The last point's Stop Wind has gone out; the fan runs down by itself.
-        if (!m_view.IsSweeping())
-            Finish(SWEEP_EXIT_OK);
+        // The last point's Stop Wind has gone out, and the zero it began with was read again
+        // with the wind at rest.
+        if (m_view.IsSweeping())
+            break;
+        if (const std::optional<CZeroDrift>& drift = m_view.SweepResults().m_drift)
+            Report(
+                "zero drift: " +
+                ZeroDriftText(*drift, UnitNames(m_view.SweepResults().m_nUnits).m_pszForceShort));
+        Finish(SWEEP_EXIT_OK);
         break;
     case EStep::StoppingOnSignal:
     case EStep::Done:

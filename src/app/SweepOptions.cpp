@@ -18,7 +18,9 @@ constexpr const char* CSV = "csv";
 
 constexpr COptionSpec s_aOptions[] = {
     {SWEEP, 0, "FROM:TO:STEP", "Runs a steady-point sweep without a window, FROM to TO by STEP."},
-    {SETTLE, 0, "S", "Seconds to settle at each speed of a sweep (default 5)."},
+    {SETTLE, 0, "S",
+     "Seconds to settle at each speed of a sweep (default 5), or auto: until the readings are "
+     "steady, at most 30 s."},
     {AVERAGE, 0, "S", "Seconds of readings averaged at each speed (default 3)."},
     {LENGTH, 0, "L", "The model's reference length for Re, in or cm."},
     {UNITS, 0, "UNITS", "The sweep's units: english or metric."},
@@ -53,13 +55,18 @@ std::string ReadSweepJob(const CParsedCommandLine& parsed, CSweepJob& job)
                    ? std::string()
                    : std::string("FROM:TO:STEP, three numbers");
     };
+    const auto fnSettle = [&job](const std::string& strValue) {
+        job.m_settings.m_bAutoSettle = IsAutoSettleText(strValue);
+        return job.m_settings.m_bAutoSettle || ParseWhole(strValue, job.m_settings.m_dSettle)
+                   ? std::string()
+                   : std::string("not a number or auto");
+    };
     const auto fnUnits = [&job](const std::string& strValue) {
         return ParseUnitsName(strValue, job.m_nUnits) ? std::string()
                                                       : std::string("english or metric");
     };
     for (std::string strError :
-         {ReadOptionValue(parsed, SWEEP, fnRange),
-          ReadOptionValue(parsed, SETTLE, NumberInto(job.m_settings.m_dSettle)),
+         {ReadOptionValue(parsed, SWEEP, fnRange), ReadOptionValue(parsed, SETTLE, fnSettle),
           ReadOptionValue(parsed, AVERAGE, NumberInto(job.m_settings.m_dAverage)),
           ReadOptionValue(parsed, LENGTH, NumberInto(job.m_settings.m_dLength)),
           ReadOptionValue(parsed, UNITS, fnUnits)})

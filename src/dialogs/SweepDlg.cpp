@@ -54,12 +54,34 @@ bool CSweepDlg::OnInitDialog()
     return true;
 }
 
+void CSweepDlg::ExchangeSettle(CDataExchange* pDX)
+{
+    // Seconds, or the word that leaves the settle to the readings; any other text gets the
+    // message of a field that takes a number.
+    if (pDX->m_bSaveAndValidate)
+    {
+        std::string strSettle;
+        DDX_Text(pDX, IDC_SWEEP_SETTLE, strSettle);
+        m_settings.m_bAutoSettle = IsAutoSettleText(strSettle);
+    }
+    if (!m_settings.m_bAutoSettle)
+    {
+        DDX_Text(pDX, IDC_SWEEP_SETTLE, m_settings.m_dSettle);
+        return;
+    }
+    if (!pDX->m_bSaveAndValidate)
+    {
+        std::string strAuto = AUTO_SETTLE_TEXT;
+        DDX_Text(pDX, IDC_SWEEP_SETTLE, strAuto);
+    }
+}
+
 void CSweepDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_SWEEP_FROM, m_settings.m_dFrom);
     DDX_Text(pDX, IDC_SWEEP_TO, m_settings.m_dTo);
     DDX_Text(pDX, IDC_SWEEP_STEP, m_settings.m_dStep);
-    DDX_Text(pDX, IDC_SWEEP_SETTLE, m_settings.m_dSettle);
+    ExchangeSettle(pDX);
     DDX_Text(pDX, IDC_SWEEP_AVERAGE, m_settings.m_dAverage);
     DDX_Text(pDX, IDC_SWEEP_LENGTH, m_settings.m_dLength);
     if (!pDX->m_bSaveAndValidate || pDX->m_bFailed)

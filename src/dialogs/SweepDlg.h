@@ -15,7 +15,8 @@ constexpr int IDC_SWEEP_TO_UNIT = 1067;
 constexpr int IDC_SWEEP_STEP_UNIT = 1068;
 constexpr int IDC_SWEEP_LENGTH_UNIT = 1069;
 
-// The Sweep dialog: the speeds in the view's units, the waits in seconds and the model's
+// The Sweep dialog: the speeds in the view's units, the waits in seconds (Settle may be
+// "auto": until the readings are steady) and the model's
 // reference length in inches or centimetres. OK passes only settings that make a sweep.
 class CSweepDlg : public CDialog
 {
@@ -31,6 +32,10 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    // Settle: seconds or "auto".
+    void ExchangeSettle(CDataExchange* pDX);
 };
 
 const CDlgTemplate& SweepDlgTemplate();

@@ -2,9 +2,10 @@
 
 #include "link/Commands.h"
 
-void CForceZero::Begin(uint32_t nNow)
+void CForceZero::Begin(uint32_t nNow, bool bCheck)
 {
     m_bCollecting = true;
+    m_bCheck = bCheck;
     m_nStart = nNow;
     m_stats = {};
 }
@@ -21,9 +22,12 @@ bool CForceZero::OnTick(uint32_t nNow, const CReading* pReading)
     if (nNow - m_nStart < ZERO_AVERAGE_MS)
         return false;
     m_bCollecting = false;
-    if (Readings() > 0)
+    if (m_bCheck)
+        m_checkStats = m_stats;
+    else if (Readings() > 0)
     {
         m_bHeld = true;
+        m_heldStats = m_stats;
         m_dLift = m_stats.m_lift.Mean();
         m_dDrag = m_stats.m_drag.Mean();
     }

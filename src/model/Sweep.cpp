@@ -3,6 +3,8 @@
 #include "base/FixedFormat.h"
 #include "link/Commands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace
@@ -21,7 +23,24 @@ bool Within(double dValue, double dLow, double dHigh)
 {
     return dValue >= dLow && dValue <= dHigh;
 }
+
+bool IsBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 } // namespace
+
+bool IsAutoSettleText(std::string_view strText)
+{
+    while (!strText.empty() && IsBlank(strText.front()))
+        strText.remove_prefix(1);
+    while (!strText.empty() && IsBlank(strText.back()))
+        strText.remove_suffix(1);
+    const std::string_view strAuto = AUTO_SETTLE_TEXT;
+    return std::equal(
+        strText.begin(), strText.end(), strAuto.begin(), strAuto.end(),
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
 
 std::string CheckSweepSettings(const CSweepSettings& settings, double dMaxSpeed,
                                const char* pszUnit)
@@ -34,7 +53,7 @@ std::string CheckSweepSettings(const CSweepSettings& settings, double dMaxSpeed,
     if (StepCount(settings) + 1 > static_cast<double>(MAX_SWEEP_POINTS))
         return "A sweep has at most " + std::to_string(MAX_SWEEP_POINTS) +
                " points: make the step larger.";
-    if (!Within(settings.m_dSettle, 0, MAX_SWEEP_WAIT_S))
+    if (!settings.m_bAutoSettle && !Within(settings.m_dSettle, 0, MAX_SWEEP_WAIT_S))
         return "Settle must be between 0 and 3600 s.";
     if (!(settings.m_dAverage > 0) || settings.m_dAverage > MAX_SWEEP_WAIT_S)
         return "Average must be more than 0 and at most 3600 s.";
@@ -53,11 +72,13 @@ std::vector<double> SweepTargets(const CSweepSettings& settings)
     return adTargets;
 }
 
-void CSweep::Start(std::vector<double> adTargets, uint32_t nSettleMs, uint32_t nAverageMs)
+void CSweep::Start(std::vector<double> adTargets, uint32_t nSettleMs, uint32_t nAverageMs,
+                   bool bAutoSettle)
 {
     m_adTargets = std::move(adTargets);
     m_nSettleMs = nSettleMs;
     m_nAverageMs = nAverageMs;
+    m_bAutoSettle = bAutoSettle;
     m_nPoint = 0;
     m_ePhase = m_adTargets.empty() ? ESweepPhase::Idle : ESweepPhase::Ramping;
 }
@@ -77,6 +98,24 @@ void CSweep::EnterPhase(ESweepPhase ePhase, uint32_t nNow)
     m_ePhase = ePhase;
     m_nPhaseStart = nNow;
     m_stats = {};
+    if (ePhase == ESweepPhase::Settling)
+        m_steady.Reset();
+}
+
+bool CSweep::Settled(uint32_t nElapsed, const CReading* pReading)
+{
+    if (!m_bAutoSettle)
+    {
+        m_settle = {nElapsed, ESettled::AfterTime};
+        return nElapsed >= m_nSettleMs;
+    }
+    if (pReading != nullptr && m_steady.Add(nElapsed, pReading->m_dLift, pReading->m_dDrag))
+    {
+        m_settle = {nElapsed, ESettled::Steady};
+        return true;
+    }
+    m_settle = {nElapsed, ESettled::NotSteady};
+    return nElapsed >= STEADY_LIMIT_MS;
 }
 
 bool CSweep::OnTick(uint32_t nNow, bool bReached, const CReading* pReading)
@@ -93,7 +132,7 @@ bool CSweep::OnTick(uint32_t nNow, bool bReached, const CReading* pReading)
         return false;
     case ESweepPhase::Settling:
         // The reading of the tick that ends the settling is still settling.
-        if (nElapsed >= m_nSettleMs)
+        if (Settled(nElapsed, pReading))
             EnterPhase(ESweepPhase::Averaging, nNow);
         return false;
     case ESweepPhase::Averaging:
@@ -109,6 +148,7 @@ bool CSweep::OnTick(uint32_t nNow, bool bReached, const CReading* pReading)
     }
     m_doneStats = m_stats;
     m_dDoneTarget = m_adTargets[m_nPoint];
+    m_doneSettle = m_settle;
     ++m_nPoint;
     if (m_nPoint < m_adTargets.size())
         EnterPhase(ESweepPhase::Ramping, nNow);
@@ -124,6 +164,8 @@ std::string CSweep::StatusText(uint32_t nNow, const char* pszUnit) const
                           " " + pszUnit + ", ";
     const uint32_t nElapsed = nNow - m_nPhaseStart;
     uint32_t nWaitMs = 0;
+    if (m_ePhase == ESweepPhase::Settling && m_bAutoSettle)
+        return strText + "settling until steady, " + std::to_string(nElapsed / 1000) + " s";
     if (m_ePhase == ESweepPhase::Settling)
     {
         strText += "settling ";

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/SteadyDetector.h"
 #include "model/SteadyStats.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CReading;
@@ -18,11 +20,17 @@ struct CSweepSettings
     double m_dSettle = 5.0;
     double m_dAverage = 3.0;
     double m_dLength = 1.0;
+    bool m_bAutoSettle = false; // the settle is found by the readings: m_dSettle is not used
 };
 
 constexpr size_t MAX_SWEEP_POINTS = 100;
 // Neither wait of a point may be longer than this, in seconds.
 constexpr double MAX_SWEEP_WAIT_S = 3600.0;
+
+// What asks for a settle found by the readings, in the Sweep dialog and after --settle.
+constexpr const char* AUTO_SETTLE_TEXT = "auto";
+// Whether strText is AUTO_SETTLE_TEXT, in any case, with blanks around it.
+bool IsAutoSettleText(std::string_view strText);
 
 // Empty when the settings make a sweep, else the message that says what is wrong. dMaxSpeed
 // is the highest speed allowed, pszUnit its unit ("MPH", "KPH").
@@ -45,8 +53,11 @@ enum class ESweepPhase
 class CSweep
 {
 public:
-    // Starts with the first of adTargets (the view's units); the waits in milliseconds.
-    void Start(std::vector<double> adTargets, uint32_t nSettleMs, uint32_t nAverageMs);
+    // Starts with the first of adTargets (the view's units); the waits in milliseconds. With
+    // bAutoSettle, each point settles until its readings are steady, at most STEADY_LIMIT_MS,
+    // and nSettleMs is not used.
+    void Start(std::vector<double> adTargets, uint32_t nSettleMs, uint32_t nAverageMs,
+               bool bAutoSettle = false);
     // Ends the sweep where it is; the points done so far stay done.
     void Stop();
 
@@ -62,16 +73,25 @@ public:
     const CSteadyStats& DoneStats() const { return m_doneStats; }
     // The speed of the point finished last, in the view's units.
     double DoneTarget() const { return m_dDoneTarget; }
+    // The settle the point finished last used.
+    const CSettleResult& DoneSettle() const { return m_doneSettle; }
 
-    // "Sweep point 3 of 8: 30.0 MPH, settling 4 s" (or "averaging 2 s", or "ramping").
+    // "Sweep point 3 of 8: 30.0 MPH, settling 4 s" (or "averaging 2 s", or "ramping"; "settling
+    // until steady, 3 s" counts the seconds waited).
     std::string StatusText(uint32_t nNow, const char* pszUnit) const;
 
 private:
     void EnterPhase(ESweepPhase ePhase, uint32_t nNow);
+    // A settling tick; true when the settle is over.
+    bool Settled(uint32_t nElapsed, const CReading* pReading);
 
     std::vector<double> m_adTargets;
     uint32_t m_nSettleMs = 0;
     uint32_t m_nAverageMs = 0;
+    bool m_bAutoSettle = false;
+    CSteadyDetector m_steady;
+    CSettleResult m_settle; // of the point under way, once it settled
+    CSettleResult m_doneSettle;
     ESweepPhase m_ePhase = ESweepPhase::Idle;
     size_t m_nPoint = 0;
     uint32_t m_nPhaseStart = 0;

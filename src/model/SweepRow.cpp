@@ -1,5 +1,6 @@
 #include "model/SweepRow.h"
 
+#include "base/Units.h"
 #include "model/Coefficients.h"
 #include "model/RunTable.h"
 #include "model/WindSpeed.h"
@@ -7,16 +8,17 @@
 #include <limits>
 
 CSweepRow MakeSweepRow(int nPoint, double dTarget, const CSteadyStats& stats,
-                       const CAirConditions& air)
+                       const CAirConditions& air, const CSettleResult& settle)
 {
     const bool bEnglish = air.m_nUnits != 0;
     const double dSpeedFactor = bEnglish ? 1.0 : MPH_TO_KPH;
-    const double dForceFactor = bEnglish ? 1.0 : LBS_TO_KG;
+    const double dForceFactor = PoundsInUnits(air.m_nUnits);
 
     CSweepRow row;
     row.m_nPoint = nPoint;
     row.m_dTarget = dTarget;
     row.m_nReadings = stats.m_wind.Count();
+    row.m_settle = settle;
     row.m_dWindMean = stats.m_wind.Mean() * dSpeedFactor;
     row.m_dWindSd = stats.m_wind.Sd() * dSpeedFactor;
     row.m_dLiftMean = stats.m_lift.Mean() * dForceFactor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/SteadyDetector.h"
 #include "model/SteadyStats.h"
 
 #include <cstddef>
@@ -32,9 +33,10 @@ struct CSweepRow
     double m_dQ = 0.0;
     double m_dRe = 0.0;
     size_t m_nReadings = 0;
+    CSettleResult m_settle;
 };
 
 // Reduces the readings of one point (mph and pounds) to a row: converted to the view's
 // units, with q, CL, CD and Re computed in SI.
 CSweepRow MakeSweepRow(int nPoint, double dTarget, const CSteadyStats& stats,
-                       const CAirConditions& air);
+                       const CAirConditions& air, const CSettleResult& settle = {});

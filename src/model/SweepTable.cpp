@@ -20,6 +20,7 @@ constexpr int FORCE_DECIMALS = 4;
 constexpr int COEFFICIENT_DECIMALS = 4;
 constexpr int RATIO_DECIMALS = 3;
 constexpr int PRESSURE_DECIMALS = 4;
+constexpr int SETTLE_DECIMALS = 2;
 // Columns of the spreads, which the window shows beside their means.
 constexpr size_t COLUMN_WIND_SD = 3;
 constexpr size_t COLUMN_LIFT_SD = 5;
@@ -34,13 +35,55 @@ std::string TabLine(const std::vector<std::string>& astrFields)
     return strLine + "\n";
 }
 
+std::vector<std::string> Joined(std::vector<std::string> astrFirst,
+                                const std::vector<std::string>& astrThen)
+{
+    astrFirst.insert(astrFirst.end(), astrThen.begin(), astrThen.end());
+    return astrFirst;
+}
+
+std::vector<std::string> DriftHeadings(int nUnits)
+{
+    const std::string strForce = std::string("_") + UnitNames(nUnits).m_pszForce;
+    return {"lift_drift" + strForce, "lift_drift_limit" + strForce, "drag_drift" + strForce,
+            "drag_drift_limit" + strForce, "drift"};
+}
+
+// The drift of the zero, its verdict in the last column; all empty when the zero
+// was not read again.
+std::vector<std::string> DriftTexts(const std::optional<CZeroDrift>& drift)
+{
+    if (!drift)
+        return std::vector<std::string>(DriftHeadings(1).size());
+    return {Number(drift->m_lift.m_dDrift, FORCE_DECIMALS),
+            Number(drift->m_lift.m_dLimit, FORCE_DECIMALS),
+            Number(drift->m_drag.m_dDrift, FORCE_DECIMALS),
+            Number(drift->m_drag.m_dLimit, FORCE_DECIMALS), DriftVerdict(*drift)};
+}
+
 std::string Table(const CSweepTable& table,
                   std::string (*pfnLine)(const std::vector<std::string>& astrFields))
 {
-    std::string strText = pfnLine(SweepColumnHeadings(table.m_nUnits));
+    std::string strText =
+        pfnLine(Joined(SweepColumnHeadings(table.m_nUnits), DriftHeadings(table.m_nUnits)));
+    const std::vector<std::string> astrDrift = DriftTexts(table.m_drift);
     for (const CSweepRow& row : table.m_aRows)
-        strText += pfnLine(SweepColumnTexts(row));
+        strText += pfnLine(Joined(SweepColumnTexts(row), astrDrift));
     return strText;
+}
+
+std::string SteadyText(ESettled eHow)
+{
+    switch (eHow)
+    {
+    case ESettled::Steady:
+        return "steady";
+    case ESettled::NotSteady:
+        return "not steady";
+    case ESettled::AfterTime:
+        break;
+    }
+    return {};
 }
 
 // The window's columns of a row: lift and drag as "mean ± sd" in one column, and no spread of
@@ -73,7 +116,9 @@ std::vector<std::string> SweepColumnHeadings(int nUnits)
             "l_d",
             std::string("q_") + units.m_pszPressureId,
             "re",
-            "readings"};
+            "readings",
+            "settle_s",
+            "steady"};
 }
 
 std::vector<std::string> SweepColumnTexts(const CSweepRow& row)
@@ -91,7 +136,9 @@ std::vector<std::string> SweepColumnTexts(const CSweepRow& row)
             Number(row.m_dLD, RATIO_DECIMALS),
             Number(row.m_dQ, PRESSURE_DECIMALS),
             Number(row.m_dRe, 0),
-            std::to_string(row.m_nReadings)};
+            std::to_string(row.m_nReadings),
+            Number(row.m_settle.m_nMs / 1000.0, SETTLE_DECIMALS),
+            SteadyText(row.m_settle.m_eHow)};
 }
 
 std::string SweepCsv(const CSweepTable& table)
@@ -119,7 +166,9 @@ std::vector<std::string> SweepWindowHeadings(int nUnits)
             "L/D",
             std::string("q (") + units.m_pszPressure + ")",
             "Re",
-            "Readings"};
+            "Readings",
+            "Settle (s)",
+            "Steady"};
 }
 
 std::vector<std::string> SweepWindowTexts(const CSweepRow& row)
@@ -129,4 +178,12 @@ std::vector<std::string> SweepWindowTexts(const CSweepRow& row)
         if (!astrTexts[nSpread - 1].empty())
             astrTexts[nSpread - 1] += " \u00b1 " + astrTexts[nSpread];
     return WithoutSpreadColumns(std::move(astrTexts));
+}
+
+std::string SweepDriftLine(const CSweepTable& table)
+{
+    if (!table.m_drift)
+        return {};
+    return "Zero drift after the sweep: " +
+           ZeroDriftText(*table.m_drift, UnitNames(table.m_nUnits).m_pszForce);
 }

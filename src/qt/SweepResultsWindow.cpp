@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -44,8 +45,12 @@ CSweepResultsWindow::CSweepResultsWindow(QWidget* pParent) : QDialog(pParent)
     pButtons->addWidget(pSave);
     pButtons->addWidget(pCopy);
     pButtons->addWidget(pClose);
+    m_pDrift = new QLabel(this);
+    m_pDrift->setObjectName(QStringLiteral("Drift"));
+    m_pDrift->hide();
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pTable);
+    pLayout->addWidget(m_pDrift);
     pLayout->addLayout(pButtons);
 }
 
@@ -67,6 +72,9 @@ void CSweepResultsWindow::SetTable(const CSweepTable& table)
             m_pTable->setItem(nRow, nColumn, pItem);
         }
     }
+    const QString strDrift = QString::fromStdString(SweepDriftLine(table));
+    m_pDrift->setText(strDrift);
+    m_pDrift->setVisible(!strDrift.isEmpty());
     m_pTable->resizeColumnsToContents();
     m_pTable->resizeRowsToContents();
     // The whole table without scrolling where the screen has room for it.

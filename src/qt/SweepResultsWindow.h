@@ -4,10 +4,12 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 
-// The "Sweep Results" window: the table of the last sweep with its buttons "Save CSV...",
-// "Copy" (tab-separated, for a spreadsheet) and "Close". It does not block the main window.
+// The "Sweep Results" window: the table of the last sweep, the zero's drift after it, and its
+// buttons "Save CSV...", "Copy" (tab-separated, for a spreadsheet) and "Close". It does not
+// block the main window.
 class CSweepResultsWindow : public QDialog
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
     // Shows this table from now on.
     void SetTable(const CSweepTable& table);
     QTableWidget* Table() const { return m_pTable; }
+    // The zero's drift under the table, hidden when the zero was not read again.
+    QLabel* Drift() const { return m_pDrift; }
 
     void OnSaveCsv();
     void OnCopy();
@@ -25,4 +29,5 @@ public:
 private:
     CSweepTable m_table;
     QTableWidget* m_pTable = nullptr;
+    QLabel* m_pDrift = nullptr;
 };

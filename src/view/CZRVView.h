@@ -149,7 +149,11 @@ public:
     // Ends a sweep or a zeroing under way, as Stop Wind and new speed requests do; the wind
     // is left as it is.
     void EndSteadyMeasurements();
-    bool IsSweeping() const { return m_sweep.IsActive(); }
+    // A sweep runs, or the zero it began with is still to be read again after it.
+    bool IsSweeping() const
+    {
+        return m_sweep.IsActive() || m_bCheckZeroAtRest || m_zero.IsChecking();
+    }
     bool IsZeroing() const { return m_zero.IsCollecting(); }
     const CForceZero& ForceZero() const { return m_zero; }
     const CSweepTable& SweepResults() const { return m_sweepTable; }
@@ -223,6 +227,11 @@ private:
     void SweepTick(const CReading* pReading);
     // A finished sweep point: into the results and the run table.
     void RecordSweepPoint();
+    // After the last point of a sweep that began with a zero: the zero is read again once the
+    // wind is at rest, and its drift goes into the results.
+    void CheckZeroWhenAtRest();
+    void BeginZeroCheck();
+    void EndZeroCheck();
     // The air and model the points are reduced with, now.
     CAirConditions SweepAirConditions() const;
 
@@ -252,6 +261,11 @@ private:
     std::vector<CFitCurve> m_aFitCurves; // what the window shows over its picture
 
     CForceZero m_zero;
+    // A zero was taken and no wind asked for since; a sweep that starts now began with it.
+    bool m_bZeroUnused = false;
+    bool m_bSweepAfterZero = false;
+    // The sweep is over and the wind runs down: the zero is read again once it is at rest.
+    bool m_bCheckZeroAtRest = false;
     CSweep m_sweep;
     CSweepTable m_sweepTable;
     CSweepSettings m_sweepSettings;

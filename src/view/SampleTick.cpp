@@ -71,6 +71,8 @@ void CZRVView::SampleTick()
         m_strAtRestText.clear();
         StopSampling();
         theCommLink.m_bReturnToZero = 0;
+        if (m_bCheckZeroAtRest)
+            BeginZeroCheck();
         return;
     }
 

@@ -90,12 +90,14 @@ void CZRVView::OnSweep()
 
 bool CZRVView::StartSweep(const CSweepSettings& settings)
 {
+    // Asking for its first speed uses the zero up.
+    m_bSweepAfterZero = m_bZeroUnused;
     if (!BeginSpeedRequest(true))
         return false;
     m_sweepSettings = settings;
-    m_sweepTable = {m_nUnits, {}};
+    m_sweepTable = {m_nUnits, {}, {}};
     m_sweep.Start(SweepTargets(settings), Milliseconds(settings.m_dSettle),
-                  Milliseconds(settings.m_dAverage));
+                  Milliseconds(settings.m_dAverage), settings.m_bAutoSettle);
     m_dTargetSpeed =
         LimitRequestedSpeed(DisplaySpeedToMph(m_sweep.Target(), m_nUnits), m_dMaxSpeed);
     SetStatusText(m_sweep.StatusText(GetTickCount(), SpeedUnitName()));
@@ -114,6 +116,8 @@ void CZRVView::SweepTick(const CReading* pReading)
         {
             OnStopWind();
             ShowResults(m_sweepTable);
+            if (m_bSweepAfterZero)
+                CheckZeroWhenAtRest();
             return;
         }
         m_dTargetSpeed =
@@ -125,14 +129,43 @@ void CZRVView::SweepTick(const CReading* pReading)
 void CZRVView::RecordSweepPoint()
 {
     const int nPoint = static_cast<int>(m_sweepTable.m_aRows.size()) + 1;
-    const CSweepRow row =
-        MakeSweepRow(nPoint, m_sweep.DoneTarget(), m_sweep.DoneStats(), SweepAirConditions());
+    const CSweepRow row = MakeSweepRow(nPoint, m_sweep.DoneTarget(), m_sweep.DoneStats(),
+                                       SweepAirConditions(), m_sweep.DoneSettle());
     m_sweepTable.m_aRows.push_back(row);
     // A point without readings has no value to plot.
     if (row.m_nReadings > 0)
         RecordAndWiden(row.m_dLiftMean, row.m_dDragMean, row.m_dWindMean);
     if (m_fnSweepPoint)
         m_fnSweepPoint(row);
+}
+
+void CZRVView::CheckZeroWhenAtRest()
+{
+    m_bCheckZeroAtRest = true;
+    // The wind was at rest already: Stop Wind had nothing to wait for.
+    if (theCommLink.m_bReturnToZero == 0)
+        BeginZeroCheck();
+}
+
+void CZRVView::BeginZeroCheck()
+{
+    m_bCheckZeroAtRest = false;
+    m_zero.Begin(GetTickCount(), true);
+    SetStatusText("Reading the zero again");
+    StartSampling();
+}
+
+void CZRVView::EndZeroCheck()
+{
+    if (m_zero.CheckStats().m_lift.Count() == 0)
+    {
+        SetStatusText("No readings arrived: the zero was not read again");
+        return;
+    }
+    m_sweepTable.m_drift =
+        MeasureZeroDrift(m_zero.HeldStats(), m_zero.CheckStats(), m_sweepTable.m_nUnits);
+    SetStatusText(SweepDriftLine(m_sweepTable));
+    ShowResults(m_sweepTable);
 }
 
 void CZRVView::OnSweepResults()

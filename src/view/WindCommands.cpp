@@ -18,8 +18,10 @@ bool CZRVView::BeginSpeedRequest(bool bZeroSpeedsBeforeAsking)
         AfxMessageBox(DISABLED_TEXT, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    // A speed asked for by hand takes over from a sweep or a zeroing under way.
+    // A speed asked for by hand takes over from a sweep or a zeroing under way, and what
+    // follows no longer begins with the zero.
     EndSteadyMeasurements();
+    m_bZeroUnused = false;
     // Speed requests wait until the instrument reports the wind stopped.
     if (theCommLink.m_bReturnToZero == 1)
     {

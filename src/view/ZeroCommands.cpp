@@ -32,15 +32,22 @@ void CZRVView::OnZeroForces()
 
 void CZRVView::ZeroTick(const CReading* pReading)
 {
+    const bool bCheck = m_zero.IsChecking();
     if (!m_zero.OnTick(GetTickCount(), pReading))
         return;
     StopSampling();
+    if (bCheck)
+    {
+        EndZeroCheck();
+        return;
+    }
     if (m_zero.Readings() == 0)
     {
         SetStatusText("No readings arrived: the forces were not zeroed");
         return;
     }
     m_pWnd->SetZeroIndicator(true);
+    m_bZeroUnused = true;
     const bool bEnglish = m_nUnits != 0;
     const double dFactor = bEnglish ? 1.0 : LBS_TO_KG;
     const char* pszUnit = bEnglish ? " lbs." : " kg.";
@@ -52,4 +59,5 @@ void CZRVView::EndSteadyMeasurements()
 {
     m_sweep.Stop();
     m_zero.Cancel();
+    m_bCheckZeroAtRest = false;
 }

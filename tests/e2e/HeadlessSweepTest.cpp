@@ -53,18 +53,20 @@ protected:
         m_sim.Stop();
     }
 
-    void StartSim()
+    // The simulator with further options after the usual ones.
+    void StartSim(const QStringList& astrMore = {})
     {
-        ASSERT_TRUE(m_sim.Start({"--ports-dir",   m_dir.filePath("ports"),
-                                 "--port",        "3",
-                                 "--model",       "2",
-                                 "--lag",         "0",
-                                 "--area",        "144",
-                                 "--cl",          "0.5",
-                                 "--cd",          "1",
-                                 "--offset-lift", "0.2",
-                                 "--offset-drag", "0.05",
-                                 "--log",         m_dir.filePath("received.log")}));
+        ASSERT_TRUE(m_sim.Start(QStringList{"--ports-dir",   m_dir.filePath("ports"),
+                                            "--port",        "3",
+                                            "--model",       "2",
+                                            "--lag",         "0",
+                                            "--area",        "144",
+                                            "--cl",          "0.5",
+                                            "--cd",          "1",
+                                            "--offset-lift", "0.2",
+                                            "--offset-drag", "0.05",
+                                            "--log",         m_dir.filePath("received.log")} +
+                                astrMore));
     }
 
     // Starts the program with the arguments, without any display; through the command
@@ -119,9 +121,12 @@ TEST_F(HeadlessSweepTest, ZeroedSweepWritesThreeSteadyPointsAndStopsTheWind)
     ASSERT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0) << strErrors;
 
-    // Progress: the zero, then a line a point.
+    // Progress: the zero, then a line a point, then the zero's drift.
     const std::vector<std::string> astrLines = Split(strErrors, '\n');
-    ASSERT_EQ(astrLines.size(), 5u) << strErrors;
+    ASSERT_EQ(astrLines.size(), 6u) << strErrors;
+    EXPECT_EQ(astrLines[4],
+              "zorvantellique: zero drift: lift 0.0000 lb (limit 0.0000), drag 0.0000 lb "
+              "(limit 0.0000): within limits");
     EXPECT_EQ(astrLines[0], "zorvantellique: zero: lift 0.2000 lb, drag 0.0500 lb");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(astrLines[size_t(i) + 1].rfind("zorvantellique: Point " + std::to_string(i + 1) +
@@ -135,12 +140,14 @@ TEST_F(HeadlessSweepTest, ZeroedSweepWritesThreeSteadyPointsAndStopsTheWind)
     const std::vector<std::string> astrRows = Split(ReadFile("sweep.csv"), '\n');
     ASSERT_EQ(astrRows.size(), 5u);
     EXPECT_EQ(astrRows[0], "point,target_mph,wind_mph,wind_sd_mph,lift_lbs,lift_sd_lbs,drag_lbs,"
-                           "drag_sd_lbs,cl,cd,l_d,q_psf,re,readings\r");
+                           "drag_sd_lbs,cl,cd,l_d,q_psf,re,readings,settle_s,steady,"
+                           "lift_drift_lbs,lift_drift_limit_lbs,drag_drift_lbs,"
+                           "drag_drift_limit_lbs,drift\r");
     EXPECT_EQ(astrRows[4], "");
     for (int i = 0; i < 3; ++i)
     {
         const std::vector<std::string> astrFields = Split(astrRows[size_t(i) + 1], ',');
-        ASSERT_EQ(astrFields.size(), 14u) << astrRows[size_t(i) + 1];
+        ASSERT_EQ(astrFields.size(), 21u) << astrRows[size_t(i) + 1];
         const double dSpeed = 10.0 * (i + 1);
         EXPECT_EQ(astrFields[0], std::to_string(i + 1));
         EXPECT_EQ(std::stod(astrFields[1]), dSpeed);
@@ -151,8 +158,10 @@ TEST_F(HeadlessSweepTest, ZeroedSweepWritesThreeSteadyPointsAndStopsTheWind)
         const double dDrag = ModelForce(dSpeed, MODEL_CD);
         EXPECT_NEAR(std::stod(astrFields[4]), dLift, 0.01 * dLift + 0.001) << "point " << i + 1;
         EXPECT_NEAR(std::stod(astrFields[6]), dDrag, 0.01 * dDrag + 0.001) << "point " << i + 1;
-        // A second of 150 ms ticks.
-        EXPECT_EQ(astrFields[13], "7\r");
+        // A second of 150 ms ticks, after a fixed settle.
+        EXPECT_EQ(astrFields[13], "7");
+        EXPECT_EQ(astrFields[15], "");
+        EXPECT_EQ(astrFields[20], "within limits\r");
     }
 
     // On the line: the zero's readings with no speed asked, then each target held with no
@@ -173,8 +182,64 @@ TEST_F(HeadlessSweepTest, ZeroedSweepWritesThreeSteadyPointsAndStopsTheWind)
         EXPECT_EQ(strHold.find_first_not_of("SH"), std::string::npos) << pszTarget;
     }
     EXPECT_EQ(strReceived.find("W305"), std::string::npos);
-    ASSERT_GE(strReceived.size(), 2u);
-    EXPECT_EQ(strReceived.substr(strReceived.size() - 2), "CO");
+    // Stop Wind, then the status polls until the wind is at rest and the zero read again.
+    const size_t nStop = strReceived.rfind("CO");
+    ASSERT_NE(nStop, std::string::npos);
+    const std::string strAfter = strReceived.substr(nStop + 2);
+    EXPECT_EQ(strAfter.find_first_not_of("SH"), std::string::npos) << strAfter;
+    EXPECT_GE(std::count(strAfter.begin(), strAfter.end(), 'H'), 13) << strAfter;
+}
+
+TEST_F(HeadlessSweepTest, AutoSettleTakesEachPointOnceItsReadingsAreSteady)
+{
+    StartSim();
+    StartProgram({"--zero", "--sweep", "10:30:10", "--settle", "auto", "--average", "1", "--csv",
+                  m_dir.filePath("sweep.csv")});
+    ASSERT_TRUE(m_program.waitForFinished(90000));
+    const std::string strErrors = m_program.readAllStandardError().toStdString();
+    EXPECT_EQ(m_program.exitCode(), 0) << strErrors;
+    const std::vector<std::string> astrLines = Split(strErrors, '\n');
+    ASSERT_EQ(astrLines.size(), 6u) << strErrors;
+    for (size_t i = 1; i <= 3; ++i)
+        EXPECT_NE(astrLines[i].find(" readings), steady after "), std::string::npos)
+            << astrLines[i];
+    EXPECT_TRUE(astrLines[4].ends_with(": within limits")) << astrLines[4];
+
+    const std::vector<std::string> astrRows = Split(ReadFile("sweep.csv"), '\n');
+    ASSERT_EQ(astrRows.size(), 5u);
+    for (size_t i = 1; i <= 3; ++i)
+    {
+        const std::vector<std::string> astrFields = Split(astrRows[i], ',');
+        ASSERT_EQ(astrFields.size(), 21u) << astrRows[i];
+        // The wind of this simulator follows at once: two seconds of readings settle it, and
+        // its noise seldom hides a trend for long.
+        EXPECT_GE(std::stod(astrFields[14]), 2.0) << astrRows[i];
+        EXPECT_LT(std::stod(astrFields[14]), 10.0) << astrRows[i];
+        EXPECT_EQ(astrFields[15], "steady") << astrRows[i];
+        EXPECT_EQ(astrFields[20], "within limits\r") << astrRows[i];
+    }
+}
+
+TEST_F(HeadlessSweepTest, AZeroThatCreptIsFlagged)
+{
+    StartSim({"--drift-lift", "0.1"});
+    StartProgram({"--zero", "--sweep", "10:10:10", "--settle", "0", "--average", "0.5", "--csv",
+                  m_dir.filePath("sweep.csv")});
+    ASSERT_TRUE(m_program.waitForFinished(60000));
+    const std::string strErrors = m_program.readAllStandardError().toStdString();
+    EXPECT_EQ(m_program.exitCode(), 0) << strErrors;
+    const std::vector<std::string> astrLines = Split(strErrors, '\n');
+    ASSERT_EQ(astrLines.size(), 4u) << strErrors;
+    EXPECT_EQ(astrLines[2].rfind("zorvantellique: zero drift: lift 0.0", 0), 0u) << astrLines[2];
+    EXPECT_TRUE(astrLines[2].ends_with(": flagged")) << astrLines[2];
+    // The lift zero crept 0.1 lb a minute between two zeros some seconds apart; drag did not.
+    const std::vector<std::string> astrFields = Split(Split(ReadFile("sweep.csv"), '\n')[1], ',');
+    ASSERT_EQ(astrFields.size(), 21u);
+    EXPECT_GT(std::stod(astrFields[16]), 0.005);
+    EXPECT_LT(std::stod(astrFields[16]), 0.03);
+    EXPECT_GT(std::stod(astrFields[16]), std::stod(astrFields[17]));
+    EXPECT_EQ(astrFields[18], "0.0000");
+    EXPECT_EQ(astrFields[20], "flagged\r");
 }
 
 class HeadlessSweepSignalTest : public HeadlessSweepTest, public ::testing::WithParamInterface<int>
@@ -301,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NoCsv", {"--sweep", "10:30:10"}, "--sweep: needs --csv OUT.csv for the results"},
         CBadArgumentsCase{"BadSettle",
                           {"--sweep", "10:30:10", "--settle", "soon", "--csv", "x.csv"},
-                          "--settle soon: not a number"},
+                          "--settle soon: not a number or auto"},
         CBadArgumentsCase{"BadUnits",
                           {"--sweep", "10:30:10", "--units", "imperial", "--csv", "x.csv"},
                           "--units imperial: english or metric"},

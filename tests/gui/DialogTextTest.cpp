@@ -13,6 +13,7 @@
 #include "dialogs/AxisDlg.h"
 #include "dialogs/ComCfg.h"
 #include "dialogs/Comentdlg.h"
+#include "dialogs/SweepDlg.h"
 #include "base/FixedFormat.h"
 #include "qt/QtDC.h"
 #include "qt/QtDialogHost.h"
@@ -180,6 +181,44 @@ TEST_F(DialogTextTest, LongCommentFromAFileIsShownWholeAndRefusedOnOk)
         EXPECT_EQ(PressEnter(pDialog), "");
     });
     EXPECT_EQ(Comments()[1], std::string(50, 'x'));
+}
+
+TEST_F(DialogTextTest, SweepSettleTakesAutoOrSecondsAndRefusesOtherText)
+{
+    CSweepDlg dlg;
+    dlg.m_dMaxSpeed = 80.0;
+    WhenModal([](QWidget* pDialog) {
+        ASSERT_TRUE(Activate(pDialog));
+        auto* pSettle = Control<QLineEdit>(pDialog, IDC_SWEEP_SETTLE);
+        EXPECT_EQ(pSettle->text(), "5");
+        ClickToEnd(pSettle);
+        TypeKey(pSettle, Qt::Key_Backspace);
+        TypeText(pDialog, "soon");
+        EXPECT_EQ(PressEnter(pDialog), "Enter a number.");
+        EXPECT_TRUE(pDialog->isVisible());
+        EXPECT_EQ(pDialog->focusWidget(), pSettle);
+        ClickToEnd(pSettle);
+        for (int i = 0; i < 4; ++i)
+            TypeKey(pSettle, Qt::Key_Backspace);
+        TypeText(pDialog, "Auto");
+        EXPECT_EQ(PressEnter(pDialog), "");
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(dlg.m_settings.m_bAutoSettle);
+    // Shown again as the word; seconds typed over it are seconds again.
+    WhenModal([](QWidget* pDialog) {
+        ASSERT_TRUE(Activate(pDialog));
+        auto* pSettle = Control<QLineEdit>(pDialog, IDC_SWEEP_SETTLE);
+        EXPECT_EQ(pSettle->text(), "auto");
+        ClickToEnd(pSettle);
+        for (int i = 0; i < 4; ++i)
+            TypeKey(pSettle, Qt::Key_Backspace);
+        TypeText(pDialog, "2.5");
+        EXPECT_EQ(PressEnter(pDialog), "");
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(dlg.m_settings.m_bAutoSettle);
+    EXPECT_EQ(dlg.m_settings.m_dSettle, 2.5);
 }
 
 TEST_F(DialogTextTest, TypingStopsAtTheLimit)

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -69,6 +70,27 @@ protected:
     CSweepTable m_table;
     CSweepResultsWindow m_window;
 };
+
+TEST_F(SweepResultsWindowTest, TheZerosDriftIsShownUnderTheTableOnlyWhenItWasRead)
+{
+    EXPECT_FALSE(m_window.Drift()->isVisible());
+    CSteadyStats before;
+    CSteadyStats after;
+    for (double dLift : {0.100, 0.101, 0.102})
+    {
+        before.m_lift.Add(dLift);
+        before.m_drag.Add(0.05);
+    }
+    after.m_lift.Add(0.111);
+    after.m_drag.Add(0.05);
+    m_table.m_drift = MeasureZeroDrift(before, after, 1);
+    m_window.SetTable(m_table);
+    EXPECT_TRUE(m_window.Drift()->isVisible());
+    EXPECT_EQ(m_window.Drift()->text().toStdString(), SweepDriftLine(m_table));
+    m_table.m_drift.reset();
+    m_window.SetTable(m_table);
+    EXPECT_FALSE(m_window.Drift()->isVisible());
+}
 
 TEST_F(SweepResultsWindowTest, ShowsEveryPointWithSpreadsBesideTheirMeans)
 {

@@ -89,7 +89,7 @@ TEST_F(HeadlessSweepUnitTest, WindLeftRunningIsStoppedThenTheBalanceZeroedThenTh
     Run();
     ASSERT_TRUE(sweep.IsDone());
     EXPECT_EQ(sweep.ExitCode(), SWEEP_EXIT_OK);
-    ASSERT_EQ(m_astrReports.size(), 5u);
+    ASSERT_EQ(m_astrReports.size(), 6u);
     EXPECT_EQ(m_astrReports[0], "the wind is running: stopping it first");
     EXPECT_EQ(m_astrReports[1], "zero: lift 0.3000 lb, drag 0.1000 lb");
     EXPECT_EQ(m_astrReports[2], "Point 1 of 3: 10.0 MPH: wind 10.00, lift 0.1000 +/- 0.0000 lb, "
@@ -97,8 +97,15 @@ TEST_F(HeadlessSweepUnitTest, WindLeftRunningIsStoppedThenTheBalanceZeroedThenTh
                                 "(4 readings)");
     EXPECT_EQ(Csv(), SweepCsv(m_pView->SweepResults()));
     EXPECT_EQ(CsvLines(), 4u);
-    // The last thing on the line is Stop Wind.
-    EXPECT_TRUE(Sent().ends_with("SCO"));
+    // The last command is Stop Wind; then the status polls until the wind is at rest, and the
+    // zero read again.
+    EXPECT_EQ(m_astrReports[5], "zero drift: lift 0.0000 lb (limit 0.0000), drag 0.0000 lb "
+                                "(limit 0.0000): within limits");
+    const std::string strSent = Sent();
+    const size_t nStop = strSent.rfind("SCO");
+    ASSERT_NE(nStop, std::string::npos);
+    EXPECT_EQ(strSent.find_first_not_of("SH", nStop + 3), std::string::npos);
+    EXPECT_NE(strSent.find('H', nStop + 3), std::string::npos);
 }
 
 TEST_F(HeadlessSweepUnitTest, SignalStopsTheWindAndWritesThePointsSoFar)

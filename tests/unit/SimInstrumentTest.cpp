@@ -206,6 +206,20 @@ TEST_F(CSimInstrumentTest, BalanceOffsetsAddToEveryReadingWindOrNot)
     EXPECT_EQ(instrument.Receive("H"), "60.00,9.078,-4.352\r");
 }
 
+TEST_F(CSimInstrumentTest, DriftingZeroCreepsFromTheStartByTheMinute)
+{
+    CInstrumentConfig config = Quiet(2);
+    config.m_dOffsetLift = 0.25;
+    config.m_dDriftLift = 0.01;
+    config.m_dDriftDrag = -0.002;
+    CInstrument instrument = Make(config);
+    EXPECT_EQ(instrument.Receive("H"), "0.00,0.000,0.250\r");
+    m_dNow += 30.0;
+    EXPECT_EQ(instrument.Receive("H"), "0.00,-0.001,0.255\r");
+    m_dNow += 90.0;
+    EXPECT_EQ(instrument.Receive("H"), "0.00,-0.004,0.270\r");
+}
+
 TEST_F(CSimInstrumentTest, DefaultModelFillsTheProgramsDefaultForceAxisAt80Mph)
 {
     // The program's default axes: wind 0 to 80 mph, force 0 to 1 lb.

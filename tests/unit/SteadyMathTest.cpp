@@ -167,9 +167,10 @@ TEST(SweepRowTest, PointWithoutReadingsHasNoValues)
     const std::vector<std::string> astrTexts = SweepColumnTexts(row);
     EXPECT_EQ(astrTexts[0], "1");
     EXPECT_EQ(astrTexts[1], "10.00");
-    for (size_t i = 2; i + 1 < astrTexts.size(); ++i)
+    constexpr size_t READINGS_COLUMN = 13;
+    for (size_t i = 2; i < READINGS_COLUMN; ++i)
         EXPECT_EQ(astrTexts[i], "") << "column " << i;
-    EXPECT_EQ(astrTexts.back(), "0");
+    EXPECT_EQ(astrTexts[READINGS_COLUMN], "0");
 }
 
 TEST(SweepTableTest, CsvHasUnitsInTheHeaderAndDotsWhateverTheLocale)
@@ -180,10 +181,12 @@ TEST(SweepTableTest, CsvHasUnitsInTheHeaderAndDotsWhateverTheLocale)
         {MakeSweepRow(1, 16.1, StatsOf(STEADY_READINGS), {0, 1.2, 1.0, 2.5, STANDARD_AIR_KELVIN})}};
     const std::string strCsv = SweepCsv(table);
     const std::string strHeader = "point,target_kph,wind_kph,wind_sd_kph,lift_kg,lift_sd_kg,"
-                                  "drag_kg,drag_sd_kg,cl,cd,l_d,q_pa,re,readings\r\n";
+                                  "drag_kg,drag_sd_kg,cl,cd,l_d,q_pa,re,readings,settle_s,steady,"
+                                  "lift_drift_kg,lift_drift_limit_kg,drag_drift_kg,"
+                                  "drag_drift_limit_kg,drift\r\n";
     ASSERT_EQ(strCsv.substr(0, strHeader.size()), strHeader);
     EXPECT_EQ(strCsv.substr(strHeader.size(), 23), "1,16.10,48.28,0.16,0.04");
-    EXPECT_EQ(strCsv.substr(strCsv.size() - 4), ",3\r\n");
+    EXPECT_EQ(strCsv.substr(strCsv.size() - 15), ",3,0.00,,,,,,\r\n");
     EXPECT_EQ(std::count(strCsv.begin(), strCsv.end(), '\n'), 2);
     // The tab text carries the same fields.
     std::string strTabs = SweepTabText(table);
@@ -202,8 +205,8 @@ TEST(SweepTableTest, WindowJoinsEachSpreadToItsMean)
                                     {1, STANDARD_AIR_DENSITY, 1.0, 1.0, STANDARD_AIR_KELVIN})}};
     const std::vector<std::string> astrHeadings = SweepWindowHeadings(1);
     const std::vector<std::string> astrExpected = {
-        "Point", "Target (mph)", "Wind (mph)",      "Lift (lbs)", "Drag (lbs)", "CL",
-        "CD",    "L/D",          "q (lb/ft\u00b2)", "Re",         "Readings"};
+        "Point", "Target (mph)",    "Wind (mph)", "Lift (lbs)", "Drag (lbs)", "CL",    "CD",
+        "L/D",   "q (lb/ft\u00b2)", "Re",         "Readings",   "Settle (s)", "Steady"};
     EXPECT_EQ(astrHeadings, astrExpected);
     const std::vector<std::string> astrTexts = SweepWindowTexts(table.m_aRows[0]);
     ASSERT_EQ(astrTexts.size(), astrHeadings.size());

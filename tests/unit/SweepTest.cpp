@@ -302,6 +302,75 @@ TEST_F(SweepTest, ZeroTakesTheWindOffBalanceReadingOffEveryLaterReading)
     }
 }
 
+TEST_F(SweepTest, TheZeroASweepBeganWithIsReadAgainOnceTheWindIsAtRest)
+{
+    m_peer.m_dLiftOffset = 0.3;
+    m_peer.m_dDragOffset = -0.02;
+    m_pView->OnZeroForces();
+    while (TimedTick())
+        ;
+    // The balance's lift zero creeps by 0.01 lb during the sweep.
+    StartShortSweep();
+    m_peer.m_dLiftOffset = 0.31;
+    ASSERT_TRUE(TickUntil([&] { return m_pView->SweepResults().m_aRows.size() == 3; }));
+    EXPECT_TRUE(m_pView->IsSweeping()) << "until the zero was read again";
+    const std::string strStop = Sent();
+    ASSERT_TRUE(strStop.ends_with("SCO"));
+    ASSERT_TRUE(TickUntil([&] { return !m_pView->IsSweeping(); }));
+    // The status polls see the wind at rest; then two seconds of readings, with no speed.
+    const std::string strCheck = Sent();
+    EXPECT_EQ(strCheck.substr(0, 3), "SSH");
+    EXPECT_EQ(strCheck.find_first_not_of("SH"), std::string::npos) << strCheck;
+    EXPECT_EQ(std::count(strCheck.begin(), strCheck.end(), 'H'), 14);
+    EXPECT_FALSE(TimerRunning());
+
+    const std::optional<CZeroDrift>& drift = m_pView->SweepResults().m_drift;
+    ASSERT_TRUE(drift.has_value());
+    EXPECT_NEAR(drift->m_lift.m_dDrift, 0.01, 1e-9);
+    EXPECT_NEAR(drift->m_drag.m_dDrift, 0.0, 1e-9);
+    EXPECT_TRUE(drift->IsFlagged());
+    EXPECT_EQ(m_wnd.m_astrStatus.back(),
+              "Zero drift after the sweep: lift 0.0100 lbs (limit 0.0000), drag 0.0000 lbs "
+              "(limit 0.0000): flagged");
+    // The zero held stays: the points were reduced with it.
+    EXPECT_NEAR(m_pView->ForceZero().Lift(), 0.3, 1e-9);
+    // The results window shows the table as the sweep ends, and again with the drift.
+    ASSERT_EQ(m_ui.m_aSweepResults.size(), 2u);
+    EXPECT_FALSE(m_ui.m_aSweepResults[0].m_drift.has_value());
+    EXPECT_TRUE(m_ui.m_aSweepResults[1].m_drift.has_value());
+}
+
+TEST_F(SweepTest, OnlyASweepRightAfterTheZeroReadsItAgain)
+{
+    // Each sweep keeps the run of the one before, and runs until the wind is at rest.
+    auto fnSweep = [&] {
+        m_ui.m_anAnswers = {IDNO};
+        StartShortSweep();
+        ASSERT_TRUE(TickUntil([&] { return !TimerRunning(); }));
+    };
+    m_pView->OnZeroForces();
+    while (TimedTick())
+        ;
+    // Wind asked for by hand comes between the zero and the sweep.
+    m_pView->OnWindUp1();
+    TimedTick();
+    m_pView->OnStopWind();
+    while (TimedTick())
+        ;
+    fnSweep();
+    EXPECT_FALSE(m_pView->SweepResults().m_drift.has_value());
+
+    // A zero, a sweep that reads it again, and a second sweep that does not.
+    m_pView->OnZeroForces();
+    while (TimedTick())
+        ;
+    fnSweep();
+    EXPECT_TRUE(m_pView->SweepResults().m_drift.has_value());
+    fnSweep();
+    EXPECT_FALSE(m_pView->SweepResults().m_drift.has_value());
+    EXPECT_TRUE(m_ui.m_anAnswers.empty());
+}
+
 TEST_F(SweepTest, ZeroIsRefusedWhileTheWindIsOnOrTheLinkIsDown)
 {
     SetWindRunning(true);
