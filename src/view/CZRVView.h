@@ -11,8 +11,10 @@
 #include "view/xygraph.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class CDataTable;
 struct CReading;
 
 #include <string>
@@ -107,6 +109,11 @@ public:
     // The panel's text: the run report's table of the range, at the Cd area and air density in
     // use, or why there is none.
     std::string AnalysisText() const;
+    // View, Data Table: shows or hides the table of the recorded slots; while shown it follows
+    // the run at every tick, and its selected rows and the selected range follow each other.
+    void OnViewDataTable();
+    // Rows chosen in the table select the winds from the first one's to the last one's.
+    void OnDataRowsSelected(int nFirst, int nLast) override;
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -178,7 +185,8 @@ public:
     bool SaveTest();
     // The test as the file writer sees it.
     const xygraph& Graph() const { return *this; }
-    // Counts the samples recorded, so that a copy of the test knows whether it is current.
+    // Counts the changes of the run and the overlay (samples, clears, files read, the overlay
+    // set or cleared), so that a copy of the test or a panel knows whether it is current.
     uint32_t RunRevision() const { return m_nRunRevision; }
 
     // Repaints.
@@ -203,6 +211,7 @@ private:
     int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });
     // After the sampling: the analysis panel sees the tick's sample.
     int m_nAnalysisTick = m_ticks.Add([this](uint32_t) { UpdateAnalysis(); });
+    int m_nDataTableTick = m_ticks.Add([this](uint32_t) { UpdateDataTable(); });
     bool m_bUnsaved = false;
     // What the status line says once the wind has returned to zero; empty: the usual text.
     std::string m_strAtRestText;
@@ -238,6 +247,14 @@ private:
     void UpdateAnalysis();
     bool m_bAnalysisShown = false;
     std::optional<CAnalysisInputs> m_analysed;
+
+    // The data table's window: made again when the run or the readout's decimals changed,
+    // then its rows of the selected range selected.
+    void UpdateDataTable();
+    void SelectDataRows() const;
+    bool m_bDataTableShown = false;
+    std::optional<std::pair<uint32_t, int>> m_dataTableInputs; // run revision, force decimals
+    std::shared_ptr<const CDataTable> m_pDataTable;            // null while hidden
 
     CForceZero m_zero;
     CSweep m_sweep;

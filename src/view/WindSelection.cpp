@@ -59,6 +59,7 @@ void CZRVView::SetSelection(const std::optional<CWindRange>& selection)
     m_selection = selection;
     if (m_pWnd != nullptr)
         m_pWnd->ShowSelection();
+    SelectDataRows();
 }
 
 std::optional<CRect> CZRVView::SelectionBand() const
