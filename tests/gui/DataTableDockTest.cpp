@@ -136,8 +136,12 @@ TEST_F(DataTableDockTest, ADragOnTheGraphSelectsItsRowsAndAClickClearsThem)
 
 TEST_F(DataTableDockTest, ItFollowsARecordingRun)
 {
-    ClickRow(3);
-    ClickRow(4, Qt::ShiftModifier);
+    // A range up to about 76 mph: 60 mph, when it comes, lies in it.
+    DragOnGraph(0.2, 0.9);
+    ASSERT_TRUE(m_pView->Selection().has_value());
+    const CWindRange dragged = *m_pView->Selection();
+    ASSERT_LT(dragged.m_dFrom, 20.0);
+    ASSERT_GT(dragged.m_dTo, 60.0);
     Record(60.0);
     // At the next tick of the view's timer.
     QDeadlineTimer deadline(5000);
@@ -145,7 +149,12 @@ TEST_F(DataTableDockTest, ItFollowsARecordingRun)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_EQ(m_pTable->model()->rowCount(), 6);
     EXPECT_EQ(m_pTable->model()->index(5, 0).data().toString(), "60.0");
-    EXPECT_EQ(SelectedRows(), (std::vector{3, 4})) << "the selection stays on its rows";
+    std::vector<int> anExpected{1, 2, 3, 4, 5};
+    if (dragged.m_dFrom <= 10.0)
+        anExpected.insert(anExpected.begin(), 0);
+    EXPECT_EQ(SelectedRows(), anExpected) << "the new row joins the selected ones";
+    ASSERT_TRUE(m_pView->Selection().has_value());
+    EXPECT_EQ(*m_pView->Selection(), dragged) << "and the range stays the one dragged";
 }
 
 TEST_F(DataTableDockTest, CopyGivesTheHeadingsAndTheSelectedRowsOrAll)
