@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -132,9 +133,9 @@ CDataTableDock::CDataTableDock(CView& view, QWidget* pParent)
     m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
-    // Rows of one height need not be measured: a long run stays quick to show.
+    // Rows and columns of sizes set once need not be measured: a long run stays quick to show.
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().height() + 6);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CDataTableDock::OnSelectionChanged);
 
@@ -149,9 +150,30 @@ CDataTableDock::CDataTableDock(CView& view, QWidget* pParent)
 
 void CDataTableDock::SetTable(std::shared_ptr<const ITextTable> pTable)
 {
+    const bool bNewColumns = pTable->ColumnCount() != m_pModel->columnCount();
     const bool bWasSelecting = std::exchange(m_bSelecting, true);
     m_pModel->SetTable(std::move(pTable));
     m_bSelecting = bWasSelecting;
+    if (bNewColumns)
+        FitColumns();
+}
+
+void CDataTableDock::FitColumns()
+{
+    // Each column as wide as its heading or a number as wide as the widest a run holds, and
+    // the table as wide as its columns: nothing to scroll sideways.
+    const QFontMetrics metrics = m_pTable->fontMetrics();
+    const int nNumber = metrics.horizontalAdvance(QStringLiteral("-000.0000"));
+    int nWidth = 2 * m_pTable->frameWidth() + m_pTable->verticalScrollBar()->sizeHint().width();
+    for (int nColumn = 0; nColumn < m_pModel->columnCount(); ++nColumn)
+    {
+        const QString strHeading = m_pModel->headerData(nColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int nColumnWidth = std::max(nNumber, metrics.horizontalAdvance(strHeading)) +
+                                 2 * metrics.averageCharWidth();
+        m_pTable->setColumnWidth(nColumn, nColumnWidth);
+        nWidth += nColumnWidth;
+    }
+    m_pTable->setMinimumWidth(nWidth);
 }
 
 std::pair<int, int> CDataTableDock::SelectedRows() const
@@ -184,7 +206,7 @@ void CDataTableDock::SelectRows(int nFirst, int nLast)
         pSelection->select(QItemSelection(first, m_pModel->index(nLast, 0)),
                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         if (nFirst != rows.first)
-            m_pTable->scrollTo(first);
+            m_pTable->scrollTo(first, QAbstractItemView::PositionAtTop);
     }
     m_bSelecting = bWasSelecting;
 }

@@ -33,6 +33,7 @@ public:
 private:
     // The rows the user selected go to the view.
     void OnSelectionChanged();
+    void FitColumns();
     // The first and last selected rows; first > last when none is.
     std::pair<int, int> SelectedRows() const;
 
