@@ -167,7 +167,8 @@ void CDataTableDock::FitColumns()
     int nWidth = 2 * m_pTable->frameWidth() + m_pTable->verticalScrollBar()->sizeHint().width();
     for (int nColumn = 0; nColumn < m_pModel->columnCount(); ++nColumn)
     {
-        const QString strHeading = m_pModel->headerData(nColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString strHeading =
+            m_pModel->headerData(nColumn, Qt::Horizontal, Qt::DisplayRole).toString();
         const int nColumnWidth = std::max(nNumber, metrics.horizontalAdvance(strHeading)) +
                                  2 * metrics.averageCharWidth();
         m_pTable->setColumnWidth(nColumn, nColumnWidth);

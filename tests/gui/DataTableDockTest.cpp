@@ -85,8 +85,7 @@ protected:
         const QPoint ptTo(int(pGraph->width() * dToFraction), pGraph->height() / 2);
         MouseClock() += 100000;
         SendMouse(pGraph, ptFrom, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(pGraph, (ptFrom + ptTo) / 2, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
-                  20);
+        SendMouse(pGraph, (ptFrom + ptTo) / 2, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 20);
         SendMouse(pGraph, ptTo, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 20);
         SendMouse(pGraph, ptTo, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 20);
     }

@@ -73,17 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
         CTableCase{"NothingRecorded", 1, 1, {}, "wind_mph\tlift_lbs\tdrag_lbs\tcd\tl_d\n"},
         // Slot order whatever the order of recording; no ratios below 5 mph, as in the
         // statistics; the anchor at slot 0 is no row.
-        CTableCase{"EnglishInSlotOrder", 1, 1,
+        CTableCase{"EnglishInSlotOrder",
+                   1,
+                   1,
                    {{'R', 40.0, -0.5, 0.02}, {'E'}, {'R', 3.0, 0.1, 0.05}},
                    "wind_mph\tlift_lbs\tdrag_lbs\tcd\tl_d\n"
                    "3.0\t0.100\t0.050\t\t\n"
                    "40.0\t-0.500\t0.020\t0.7151\t-20.0000\n"},
-        CTableCase{"MetricWithTheV6sDecimals", 0, 2,
+        CTableCase{"MetricWithTheV6sDecimals",
+                   0,
+                   2,
                    {{'R', 70.0, 0.01234, 0.00567}},
                    "wind_kph\tlift_kg\tdrag_kg\tcd\tl_d\n"
                    "70.0\t0.0123\t0.0057\t0.3780\t2.1764\n"},
         // A row for every slot either recorded, the other's cells empty.
-        CTableCase{"WithTheOverlaysColumns", 1, 1,
+        CTableCase{"WithTheOverlaysColumns",
+                   1,
+                   1,
                    {{'R', 30.0, 0.25, 0.125}, {'O'}, {'E'}, {'R', 45.0, -0.5, 0.375}},
                    "wind_mph\tlift_lbs\tdrag_lbs\tcd\tl_d\toverlay_lift_lbs\toverlay_drag_lbs\t"
                    "overlay_cd\toverlay_l_d\n"
@@ -186,12 +192,12 @@ TEST_F(DataTablePanelTest, TheRangeOfRowsSelectsTheSameRows)
     for (int nFirst = 0; nFirst < table.RowCount(); ++nFirst)
         for (int nLast = nFirst; nLast < table.RowCount(); ++nLast)
             EXPECT_EQ(table.RowsIn(table.RangeOf(nFirst, nLast)), (std::pair{nFirst, nLast}));
-    EXPECT_EQ(table.TabText(1, 2),
-              "wind_mph\tlift_lbs\tdrag_lbs\tcd\tl_d\n"
-              "20.0\t0.400\t0.080\t" +
-                  CZRVView::ReadoutRatio(Graph().m_curCd.m_adRun[200]) + "\t5.0000\n" +
-                  "30.0\t0.900\t0.180\t" +
-                  CZRVView::ReadoutRatio(Graph().m_curCd.m_adRun[300]) + "\t5.0000\n");
+    EXPECT_EQ(table.TabText(1, 2), "wind_mph\tlift_lbs\tdrag_lbs\tcd\tl_d\n"
+                                   "20.0\t0.400\t0.080\t" +
+                                       CZRVView::ReadoutRatio(Graph().m_curCd.m_adRun[200]) +
+                                       "\t5.0000\n" + "30.0\t0.900\t0.180\t" +
+                                       CZRVView::ReadoutRatio(Graph().m_curCd.m_adRun[300]) +
+                                       "\t5.0000\n");
 }
 
 } // namespace
