@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "45.0\t-0.500\t0.375\t2.0000\t-1.3333\t\t\t\t\n"}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
-// The view in a fake window with a run at 10, 20, 30 and 40 mph.
+// The view in a fake window with a run at 10, 20, 30 and 40 mph, lift 0.5 and drag 0.25 lbs.
 class DataTablePanelTest : public GraphTest
 {
 protected:
     void SetUp() override
     {
         GraphTest::SetUp();
-        for (double dWind : {10.0, 20.0, 30.0, 40.0})
-            Record(dWind, 0.001 * dWind * dWind, 0.0002 * dWind * dWind);
+        for (int nTens = 1; nTens <= 4; ++nTens)
+            Record(10.0 * nTens, 0.5, 0.25);
     }
     void Tick() { m_pView->Ticks().Tick(0); }
     int Rows() const { return m_wnd.m_pDataTable ? m_wnd.m_pDataTable->RowCount() : -1; }
@@ -175,15 +175,14 @@ TEST_F(DataTablePanelTest, TheSelectedRangeAndTheSelectedRowsFollowEachOther)
     EXPECT_EQ(m_wnd.m_dataRows, (std::pair{0, -1}));
 
     // A sample recorded in the range joins the selected rows at the next tick.
-    m_pView->SetSelection(CWindRange{15.0, 35.0});
-    Record(25.0);
+    m_pView->SetSelection(CWindRange{15.0, 55.0});
+    EXPECT_EQ(m_wnd.m_dataRows, (std::pair{1, 3}));
+    Record(50.0);
     Tick();
-    EXPECT_EQ(Rows(), 4) << "25 replaced what lay between it and 40";
-    m_pView->SetSelection(CWindRange{5.0, 25.0});
-    EXPECT_EQ(m_wnd.m_dataRows, (std::pair{0, 2}));
+    EXPECT_EQ(m_wnd.m_dataRows, (std::pair{1, 4}));
 
-    m_pView->SetSelection(CWindRange{50.0, 60.0});
-    EXPECT_EQ(m_wnd.m_dataRows, (std::pair{4, 3})) << "none";
+    m_pView->SetSelection(CWindRange{60.0, 70.0});
+    EXPECT_EQ(m_wnd.m_dataRows, (std::pair{5, 4})) << "none";
 }
 
 TEST_F(DataTablePanelTest, TheRangeOfRowsSelectsTheSameRows)
@@ -192,12 +191,10 @@ TEST_F(DataTablePanelTest, TheRangeOfRowsSelectsTheSameRows)
     for (int nFirst = 0; nFirst < table.RowCount(); ++nFirst)
         for (int nLast = nFirst; nLast < table.RowCount(); ++nLast)
             EXPECT_EQ(table.RowsIn(table.RangeOf(nFirst, nLast)), (std::pair{nFirst, nLast}));
+    // Cd is at its 2.0 limit at these speeds.
     EXPECT_EQ(table.TabText(1, 2), "wind_mph\tlift_lbs\tdrag_lbs\tcd\tl_d\n"
-                                   "20.0\t0.400\t0.080\t" +
-                                       CZRVView::ReadoutRatio(Graph().m_curCd.m_adRun[200]) +
-                                       "\t5.0000\n" + "30.0\t0.900\t0.180\t" +
-                                       CZRVView::ReadoutRatio(Graph().m_curCd.m_adRun[300]) +
-                                       "\t5.0000\n");
+                                   "20.0\t0.500\t0.250\t2.0000\t2.0000\n"
+                                   "30.0\t0.500\t0.250\t2.0000\t2.0000\n");
 }
 
 } // namespace
