@@ -1,6 +1,6 @@
-// What the open analysis panel adds to a tick of a full run: after each new sample, the tick's
-// observers with the panel's made again (statistics, three fits, the table's text), against
-// the same tick with the panel closed.
+// What the open analysis panel and the open data table add to a tick of a full run: after each
+// new sample, the tick's observers with the panel's made again (statistics, three fits, the
+// table's text) or the data table's rows, against the same tick with both closed.
 //   zrv-analysis-tick-bench [--benchmark_repetitions=N]
 #include "GraphScene.h"
 
@@ -46,12 +46,14 @@ public:
 };
 
 // Times the tick's observers after each sample (the sample itself is not counted); besides
-// the mean, the 99th percentile and the worst tick. Argument 1: the panel open.
+// the mean, the 99th percentile and the worst tick. Arguments: the panel open, the table open.
 void BM_TickAfterASample(benchmark::State& state)
 {
     CFullRun run;
     if (state.range(0) != 0)
         run.m_view.OnViewAnalysis();
+    if (state.range(1) != 0)
+        run.m_view.OnViewDataTable();
     std::vector<double> adUs;
     adUs.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state)
@@ -68,9 +70,10 @@ void BM_TickAfterASample(benchmark::State& state)
     state.counters["max_us"] = adUs.back();
 }
 BENCHMARK(BM_TickAfterASample)
-    ->ArgName("panel")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"panel", "table"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
     ->UseManualTime()
     ->Iterations(5000)
     ->Unit(benchmark::kMicrosecond);

@@ -42,6 +42,7 @@ constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
     {ID_VIEW_CLEAR_SELECTION, "Clear Selection"},
     {ID_VIEW_ANALYSIS, "&Analysis"},
+    {ID_VIEW_DATA_TABLE, "Data &Table"},
 };
 constexpr CMenuItem HELP_MENU[] = {
     {ID_MENU_HELP, "Help"},
@@ -140,6 +141,7 @@ constexpr CPrompt PROMPTS[] = {
     {ID_VIEW_ANALYSIS, "Show or hide the statistics and fits of the selected range", "Analysis"},
     {ID_VIEW_SHOW_FITS, "Draw the fitted curves dashed over the range they were fitted to",
      "Show fits"},
+    {ID_VIEW_DATA_TABLE, "Show or hide the table of the recorded points", "Data Table"},
 };
 
 const CPrompt* FindPrompt(int nId)

@@ -45,4 +45,5 @@ constexpr int ID_SWEEP_ESCAPE = 32913;
 // The graph's analysis.
 constexpr int ID_VIEW_CLEAR_SELECTION = 32920;
 constexpr int ID_VIEW_ANALYSIS = 32921;
+constexpr int ID_VIEW_DATA_TABLE = 32922;
 constexpr int ID_VIEW_SHOW_FITS = 32929;

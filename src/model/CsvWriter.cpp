@@ -44,12 +44,24 @@ std::string CsvRecord(const std::vector<std::string>& astrFields)
     return strRecord + "\r\n";
 }
 
+std::string TabRecord(const std::vector<std::string>& astrFields)
+{
+    std::string strLine;
+    for (size_t i = 0; i < astrFields.size(); ++i)
+        strLine += (i > 0 ? "\t" : "") + astrFields[i];
+    return strLine + "\n";
+}
+
+std::vector<std::string> RunColumnHeadings(int nUnits)
+{
+    const CUnitNames& units = UnitNames(nUnits);
+    return {std::string("wind_") + units.m_pszSpeedId, std::string("lift_") + units.m_pszForce,
+            std::string("drag_") + units.m_pszForce, "cd", "l_d"};
+}
+
 std::string FormatCsv(const CRunTable& graph)
 {
-    const CUnitNames& units = UnitNames(graph.m_nUnits);
-    std::string strCsv = CsvRecord({std::string("wind_") + units.m_pszSpeedId,
-                                    std::string("lift_") + units.m_pszForce,
-                                    std::string("drag_") + units.m_pszForce, "cd", "l_d"});
+    std::string strCsv = CsvRecord(RunColumnHeadings(graph.m_nUnits));
     // The rows the test file holds: slot 1400 is never written there either.
     for (int k = 0; k < LAST_SLOT; ++k)
     {

@@ -8,9 +8,6 @@
 namespace
 {
 
-// The first slot whose ratios the table holds: slot k records winds from k / 10 up.
-const int FIRST_RATIO_SLOT = int(std::ceil(LOW_SPEED_LIMIT * 10));
-
 CSeriesStats SeriesStats(std::span<const double> adSlots, CSlotSpan span)
 {
     CSeriesStats stats;

@@ -2,7 +2,12 @@
 
 #include "model/RunSeries.h"
 
+#include <cmath>
 #include <limits>
+
+// The first slot whose Cd and L/D the table holds: slot k records winds from k / 10 up, and
+// below LOW_SPEED_LIMIT the table holds 0 for "no ratio".
+inline const int FIRST_RATIO_SLOT = int(std::ceil(LOW_SPEED_LIMIT * 10));
 
 // The recorded values of one series over a range: their count, mean, sample standard
 // deviation (0 for a single value), smallest and largest; NaN without values.

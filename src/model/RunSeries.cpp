@@ -21,6 +21,12 @@ CRunSeries RunSeriesOf(const CRunTable& graph)
             graph.m_curLD.m_adRun};
 }
 
+CRunSeries OverlaySeriesOf(const CRunTable& graph)
+{
+    return {graph.m_curLift.m_adOverlay, graph.m_curDrag.m_adOverlay, graph.m_curCd.m_adOverlay,
+            graph.m_curLD.m_adOverlay};
+}
+
 CCoefficientBasis CurrentBasisOf(const CRunTable& graph)
 {
     return {graph.m_nUnits, graph.m_dCdArea, g_dAirDensity};

@@ -42,6 +42,8 @@ CSlotSpan SlotsInRange(const CWindRange& range, int nSlots);
 
 // The graph's run table.
 CRunSeries RunSeriesOf(const CRunTable& graph);
+// The graph's kept overlay.
+CRunSeries OverlaySeriesOf(const CRunTable& graph);
 // The graph's units and Cd area with the air density in use.
 CCoefficientBasis CurrentBasisOf(const CRunTable& graph);
 // The graph's units and Cd area with the standard air density of those units.

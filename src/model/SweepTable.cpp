@@ -26,15 +26,6 @@ constexpr size_t COLUMN_WIND_SD = 3;
 constexpr size_t COLUMN_LIFT_SD = 5;
 constexpr size_t COLUMN_DRAG_SD = 7;
 
-// Tab separated, one line each: for pasting, where no field holds a tab or a line break.
-std::string TabLine(const std::vector<std::string>& astrFields)
-{
-    std::string strLine;
-    for (size_t i = 0; i < astrFields.size(); ++i)
-        strLine += (i > 0 ? "\t" : "") + astrFields[i];
-    return strLine + "\n";
-}
-
 std::vector<std::string> Joined(std::vector<std::string> astrFirst,
                                 const std::vector<std::string>& astrThen)
 {
@@ -148,7 +139,7 @@ std::string SweepCsv(const CSweepTable& table)
 
 std::string SweepTabText(const CSweepTable& table)
 {
-    return Table(table, TabLine);
+    return Table(table, TabRecord);
 }
 
 std::vector<std::string> SweepWindowHeadings(int nUnits)

@@ -27,6 +27,9 @@ public:
     // The left button went down or up at a point of the client area.
     virtual void OnLButtonDown(CPoint /*point*/) {}
     virtual void OnLButtonUp(CPoint /*point*/) {}
+    // The user selected rows nFirst to nLast of the data table's window (none when nFirst >
+    // nLast).
+    virtual void OnDataRowsSelected(int /*nFirst*/, int /*nLast*/) {}
     // What the window shows over its picture, in device pixels (right and bottom exclusive):
     // the band of a selected range; none when nothing is selected. It is never drawn into the
     // picture, so the picture's exclusive-or curves stay as they are.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DC.h"
+#include "platform/TextTable.h"
 
 #include <memory>
 #include <string>
@@ -34,4 +35,9 @@ public:
     // The analysis panel beside the graph: shown or hidden, and its text.
     virtual void ShowAnalysis(bool /*bShown*/) {}
     virtual void SetAnalysisText(const std::string& /*strText*/) {}
+    // The data table beside the graph: shown or hidden, the table it shows from now on, and
+    // its rows nFirst to nLast selected (none when nFirst > nLast).
+    virtual void ShowDataTable(bool /*bShown*/) {}
+    virtual void SetDataTable(std::shared_ptr<const ITextTable> /*pTable*/) {}
+    virtual void SelectDataRows(int /*nFirst*/, int /*nLast*/) {}
 };

@@ -6,6 +6,7 @@
 #include "base/CommandIds.h"
 #include "platform/View.h"
 #include "qt/Artwork.h"
+#include "qt/DataTableDock.h"
 #include "qt/QtDialogHost.h"
 #include "qt/QtViewWidget.h"
 
@@ -110,6 +111,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CView> pView)
     BuildAccelerators();
     BuildStatusBar();
     BuildAnalysisDock();
+    BuildDataTableDock();
     Place();
 }
 
@@ -303,6 +305,25 @@ void CMainFrame::BuildAnalysisDock()
         const int nScroll = pText->verticalScrollBar()->value();
         pText->setPlainText(QString::fromStdString(strText));
         pText->verticalScrollBar()->setValue(nScroll);
+    };
+}
+
+void CMainFrame::BuildDataTableDock()
+{
+    m_pDataTableDock = new CDataTableDock(*m_pView, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_pDataTableDock);
+    m_pDataTableDock->hide();
+    QAction* pSwitch = CommandAction(ID_VIEW_DATA_TABLE);
+    pSwitch->setCheckable(true);
+    m_pViewWidget->m_fnShowDataTable = [this, pSwitch](bool bShown) {
+        m_pDataTableDock->setVisible(bShown);
+        pSwitch->setChecked(bShown);
+    };
+    m_pViewWidget->m_fnDataTable = [this](std::shared_ptr<const ITextTable> pTable) {
+        m_pDataTableDock->SetTable(std::move(pTable));
+    };
+    m_pViewWidget->m_fnSelectDataRows = [this](int nFirst, int nLast) {
+        m_pDataTableDock->SelectRows(nFirst, nLast);
     };
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class CDataTableDock;
 class CQtViewWidget;
 class CView;
 class QDockWidget;
@@ -49,6 +50,8 @@ public:
     QLabel* CursorPane() const { return m_pCursorPane; }
     // The analysis panel (View, Analysis), right of the graph; hidden until asked for.
     QDockWidget* AnalysisDock() const { return m_pAnalysisDock; }
+    // The data table (View, Data Table), right of the graph; hidden until asked for.
+    CDataTableDock* DataTableDock() const { return m_pDataTableDock; }
 
     // Runs a command as a menu item, a button or a key would.
     void OnCommand(int nId);
@@ -78,6 +81,7 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildAnalysisDock();
+    void BuildDataTableDock();
     QAction* MakeCommandAction(int nId, const QString& strText);
     // The test view's page count is one: the dialogs offer no page range.
     void PreparePrinting();
@@ -90,6 +94,7 @@ private:
     QLabel* m_pZeroPane = nullptr;
     QLabel* m_pCursorPane = nullptr;
     QDockWidget* m_pAnalysisDock = nullptr;
+    CDataTableDock* m_pDataTableDock = nullptr;
     CLockIndicators m_locks;
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bPlaced = false;

@@ -103,6 +103,24 @@ void CQtViewWidget::SetAnalysisText(const std::string& strText)
         m_fnAnalysisText(strText);
 }
 
+void CQtViewWidget::ShowDataTable(bool bShown)
+{
+    if (m_fnShowDataTable)
+        m_fnShowDataTable(bShown);
+}
+
+void CQtViewWidget::SetDataTable(std::shared_ptr<const ITextTable> pTable)
+{
+    if (m_fnDataTable)
+        m_fnDataTable(std::move(pTable));
+}
+
+void CQtViewWidget::SelectDataRows(int nFirst, int nLast)
+{
+    if (m_fnSelectDataRows)
+        m_fnSelectDataRows(nFirst, nLast);
+}
+
 void CQtViewWidget::Invalidate()
 {
     m_bInvalid = true;

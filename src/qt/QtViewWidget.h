@@ -33,6 +33,9 @@ public:
     void ShowOverPicture() override;
     void ShowAnalysis(bool bShown) override;
     void SetAnalysisText(const std::string& strText) override;
+    void ShowDataTable(bool bShown) override;
+    void SetDataTable(std::shared_ptr<const ITextTable> pTable) override;
+    void SelectDataRows(int nFirst, int nLast) override;
     void Invalidate() override;
 
     const QImage& Image() const { return m_image; }
@@ -46,6 +49,10 @@ public:
     // Where the analysis panel's state and text go (the main window's dock).
     std::function<void(bool)> m_fnShowAnalysis;
     std::function<void(const std::string&)> m_fnAnalysisText;
+    // Where the data table's state, table and selected rows go (the main window's dock).
+    std::function<void(bool)> m_fnShowDataTable;
+    std::function<void(std::shared_ptr<const ITextTable>)> m_fnDataTable;
+    std::function<void(int, int)> m_fnSelectDataRows;
 
 protected:
     // The client size in device pixels: the widget's size times its device pixel ratio,

@@ -12,8 +12,10 @@
 #include "view/xygraph.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class CDataTable;
 struct CReading;
 
 #include <string>
@@ -113,6 +115,11 @@ public:
     // and in exported pictures.
     void OnViewShowFits();
     void DrawOverPicture(CDC* pDC) const override;
+    // View, Data Table: shows or hides the table of the recorded slots; while shown it follows
+    // the run at every tick, and its selected rows and the selected range follow each other.
+    void OnViewDataTable();
+    // Rows chosen in the table select the winds from the first one's to the last one's.
+    void OnDataRowsSelected(int nFirst, int nLast) override;
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -188,7 +195,8 @@ public:
     bool SaveTest();
     // The test as the file writer sees it.
     const xygraph& Graph() const { return *this; }
-    // Counts the samples recorded, so that a copy of the test knows whether it is current.
+    // Counts the changes of the run and the overlay (samples, clears, files read, the overlay
+    // set or cleared), so that a copy of the test or a panel knows whether it is current.
     uint32_t RunRevision() const { return m_nRunRevision; }
 
     // Repaints.
@@ -213,6 +221,7 @@ private:
     int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });
     // After the sampling: the analysis panel sees the tick's sample.
     int m_nAnalysisTick = m_ticks.Add([this](uint32_t) { UpdateAnalysis(); });
+    int m_nDataTableTick = m_ticks.Add([this](uint32_t) { UpdateDataTable(); });
     bool m_bUnsaved = false;
     // What the status line says once the wind has returned to zero; empty: the usual text.
     std::string m_strAtRestText;
@@ -259,6 +268,14 @@ private:
     void ShowFitCurves();
     bool m_bFitsShown = false;
     std::vector<CFitCurve> m_aFitCurves; // what the window shows over its picture
+
+    // The data table's window: made again when the run or the readout's decimals changed,
+    // then its rows of the selected range selected.
+    void UpdateDataTable();
+    void SelectDataRows() const;
+    bool m_bDataTableShown = false;
+    std::optional<std::pair<uint32_t, int>> m_dataTableInputs; // run revision, force decimals
+    std::shared_ptr<const CDataTable> m_pDataTable;            // null while hidden
 
     CForceZero m_zero;
     // A zero was taken and no wind asked for since; a sweep that starts now began with it.

@@ -87,6 +87,7 @@ bool CZRVView::OpenTestFile(const std::string& strPath)
     std::ifstream file(strPath, std::ios::binary);
     EReadResult eResult = file ? LoadTestFile(file) : EReadResult::Unreadable;
     file.close();
+    ++m_nRunRevision;
     if (eResult != EReadResult::Read)
         AfxMessageBox(OpenFailureText(strPath, eResult), MB_ICONEXCLAMATION);
 

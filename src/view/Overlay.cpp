@@ -24,6 +24,7 @@ void CZRVView::MoveRunToOverlay()
             curve.m_adRun[k] = EMPTY_SLOT;
         }
     }
+    ++m_nRunRevision;
 }
 
 void CZRVView::OnClearOverlay()
@@ -31,5 +32,6 @@ void CZRVView::OnClearOverlay()
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
     for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
         Series(nSeries).ClearOverlay();
+    ++m_nRunRevision;
     RedrawPlot(pDC.get());
 }

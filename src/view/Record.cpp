@@ -16,6 +16,7 @@ void CZRVView::RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, 
     if (nKind == SAMPLE_CLEAR)
     {
         ClearRun();
+        ++m_nRunRevision;
         ShowSpeedMarker(pDC, 0, 0);
         for (std::string& strComment : m_astrComment)
             strComment.clear();

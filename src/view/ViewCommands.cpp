@@ -5,7 +5,8 @@
 bool CZRVView::OnCmdMsg(int nId)
 {
     for (auto fnTable :
-         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands})
+         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands,
+          DataTableCommands})
     {
         for (const CViewCommand& command : fnTable())
         {

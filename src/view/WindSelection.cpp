@@ -60,6 +60,7 @@ void CZRVView::SetSelection(const std::optional<CWindRange>& selection)
     m_selection = selection;
     if (m_pWnd != nullptr)
         m_pWnd->ShowOverPicture();
+    SelectDataRows();
 }
 
 std::optional<CRect> CZRVView::SelectionBand() const

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a context was asked to draw, in device pixels, with the state in force.
@@ -94,6 +95,13 @@ public:
         m_strAnalysis = strText;
         ++m_nAnalysisTexts;
     }
+    void ShowDataTable(bool bShown) override { m_bDataTableShown = bShown; }
+    void SetDataTable(std::shared_ptr<const ITextTable> pTable) override
+    {
+        m_pDataTable = std::move(pTable);
+        ++m_nDataTables;
+    }
+    void SelectDataRows(int nFirst, int nLast) override { m_dataRows = {nFirst, nLast}; }
     void Invalidate() override { ++m_nInvalidated; }
 
     bool IsTimerRunning(int nId) const { return m_setRunning.count(nId) != 0; }
@@ -111,5 +119,9 @@ public:
     bool m_bAnalysisShown = false;
     std::string m_strAnalysis; // the analysis panel's text
     int m_nAnalysisTexts = 0;  // how often it was given
+    bool m_bDataTableShown = false;
+    std::shared_ptr<const ITextTable> m_pDataTable; // the data table's last table
+    int m_nDataTables = 0;                          // how often one was given
+    std::pair<int, int> m_dataRows{0, -1};          // its rows selected, first and last
     int m_nInvalidated = 0;    // Invalidate calls, whose paint never comes
 };

@@ -51,27 +51,29 @@ inline int& MouseClock()
 
 // One mouse event at pt of the widget as the window system reports it: a press or release of
 // button, or a move (button Qt::NoButton), with the buttons held after it; nGapMs after the
-// last one.
+// last one, with the modifier keys held.
 inline void SendMouse(QWidget* pWidget, QPoint pt, QEvent::Type type, Qt::MouseButton button,
-                      Qt::MouseButtons held, int nGapMs = 1)
+                      Qt::MouseButtons held, int nGapMs = 1,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWindow* pWindow = pWidget->window()->windowHandle();
     MouseClock() += nGapMs;
     qt_handleMouseEvent(pWindow, pWidget->mapTo(pWidget->window(), pt), pWidget->mapToGlobal(pt),
-                        held, button, type, Qt::NoModifier, MouseClock());
+                        held, button, type, modifiers, MouseClock());
 }
 
 // Presses and releases a mouse button at pt of the widget, nClicks times in quick succession
-// (2: a double-click), as the window system reports it.
-inline void ClickMouse(QWidget* pWidget, QPoint pt, Qt::MouseButton button, int nClicks = 1)
+// (2: a double-click), as the window system reports it, with the modifier keys held.
+inline void ClickMouse(QWidget* pWidget, QPoint pt, Qt::MouseButton button, int nClicks = 1,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     // Qt tells a double-click from two clicks by the time between them: every call starts
     // well after the last one ended.
     MouseClock() += 100000;
     for (int i = 0; i < nClicks; ++i)
     {
-        SendMouse(pWidget, pt, QEvent::MouseButtonPress, button, button);
-        SendMouse(pWidget, pt, QEvent::MouseButtonRelease, button, Qt::NoButton);
+        SendMouse(pWidget, pt, QEvent::MouseButtonPress, button, button, 1, modifiers);
+        SendMouse(pWidget, pt, QEvent::MouseButtonRelease, button, Qt::NoButton, 1, modifiers);
     }
 }
 
