@@ -45,3 +45,9 @@ constexpr int ID_SWEEP_ESCAPE = 32913;
 // The graph's analysis.
 constexpr int ID_VIEW_CLEAR_SELECTION = 32920;
 constexpr int ID_VIEW_ANALYSIS = 32921;
+
+// Overlays: adding a file; showing or hiding, and removing, overlay n (0: Set Overlay's) is
+// the first id plus n, for n below MAX_OVERLAYS.
+constexpr int ID_OVERLAY_ADD = 32930;
+constexpr int ID_OVERLAY_SHOW_FIRST = 32940;
+constexpr int ID_OVERLAY_REMOVE_FIRST = 32950;

@@ -73,7 +73,17 @@ public:
     void OnSetOverlay();
     // Every slot of the run, slot 0 included, moves into the overlay; the run is left empty.
     void MoveRunToOverlay();
+    // Every overlay goes: Set Overlay's and the added ones.
     void OnClearOverlay();
+    void ClearOverlays();
+    // Overlay, Add File: a saved test as a further overlay, up to MAX_OVERLAYS with Set
+    // Overlay's; a message when the graph holds them all already.
+    void OnAddOverlay();
+    // Reads the test at strPath as a further overlay and redraws, widening the axes to show it
+    // whole; a message when it cannot be read. False when it was not added (nor when full).
+    bool AddOverlayFile(const std::string& strPath);
+    // The overlays' own items (show or hide overlay n, remove it); false for any other id.
+    bool OnOverlayItem(int nId);
     void OnEnterComments();
     // Wind speed and sampling.
     // The window's timer: one tick of the tick driver.
@@ -199,6 +209,11 @@ public:
     double m_dFiltDrag = 0.0;
 
 private:
+    // File Open's dialog; true with the path chosen.
+    static bool AskTestFileToOpen(std::string& strPath);
+    // Set Overlay's overlay is emptied, its name and switch as they start.
+    void ClearFirstOverlay();
+
     CTickDriver m_ticks{m_pWnd};
     int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });
     // After the sampling: the analysis panel sees the tick's sample.

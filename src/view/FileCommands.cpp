@@ -41,6 +41,7 @@ std::span<const CViewCommand> FileCommands()
         {ID_FILE_EXPORT, &CZRVView::OnFileExport},
         {ID_OVERLAY_SET, &CZRVView::OnSetOverlay},
         {ID_OVERLAY_CLEAR, &CZRVView::OnClearOverlay},
+        {ID_OVERLAY_ADD, &CZRVView::OnAddOverlay},
         {ID_ENTER_COMMENTS, &CZRVView::OnEnterComments},
     };
     return aCommands;
@@ -75,11 +76,14 @@ void CZRVView::OnFileOpen()
     if (!SaveBeforeDiscard())
         return;
     std::string strPath;
-    if (g_platform.m_pUi->FileDialog(true, TEST_FILE_EXT, TEST_FILE_PATTERN, 0, TEST_FILE_FILTER,
-                                     strPath) != IDOK)
-        return;
-    if (OpenTestFile(strPath))
+    if (AskTestFileToOpen(strPath) && OpenTestFile(strPath))
         MarkKept();
+}
+
+bool CZRVView::AskTestFileToOpen(std::string& strPath)
+{
+    return g_platform.m_pUi->FileDialog(true, TEST_FILE_EXT, TEST_FILE_PATTERN, 0,
+                                        TEST_FILE_FILTER, strPath) == IDOK;
 }
 
 bool CZRVView::OpenTestFile(const std::string& strPath)
@@ -98,7 +102,10 @@ bool CZRVView::OpenTestFile(const std::string& strPath)
     // The test opened is shown whole, with the overlay: the axes widen as far as it needs, and
     // a range the user chose wider stays.
     if (eResult == EReadResult::Read)
+    {
+        m_overlays.m_strRunName = FileNameOf(strPath);
         WidenToHoldCurves();
+    }
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
     Repaint(pDC.get());
     return eResult == EReadResult::Read;
