@@ -92,6 +92,7 @@ const char* ReadAddedOverlay(const std::string& strPath, const CRunTable& table,
                   overlay.m_aadSlots[nSeries]);
     }
     overlay.m_strName = FileNameOf(strPath);
+    overlay.m_dCdArea = pFile->m_dCdArea;
     overlay.m_bShown = true;
     return nullptr;
 }

@@ -23,6 +23,7 @@ struct CAddedOverlay
     // Which of the added overlays' looks it keeps while others come and go: the lowest one
     // free when it was added, 0 .. MAX_ADDED_OVERLAYS - 1.
     int m_nStyle = 0;
+    double m_dCdArea = 1.0; // the file's, sq. in.: what its Cd was computed with
     double m_aadSlots[SERIES_COUNT][RUN_SLOTS];
 };
 

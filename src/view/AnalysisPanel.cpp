@@ -1,6 +1,7 @@
 #include "view/CZRVView.h"
 
 #include "model/RunReport.h"
+#include "view/ShownRuns.h"
 
 namespace
 {
@@ -22,7 +23,21 @@ std::string CZRVView::AnalysisText() const
     std::string strText;
     const std::string strReason = WriteRunReport(*this, request, strText);
     if (!strReason.empty())
-        return "No statistics: " + strReason + ".\n";
+        strText = "No statistics: " + strReason + ".\n";
+    // Then every shown overlay over the same range, each at the Cd area it was recorded with.
+    for (const CShownRun& run : ShownRuns(*this))
+    {
+        if (run.m_nOverlay < 0)
+            continue;
+        request.m_strFile = run.m_strName;
+        if (run.m_nOverlay > 0)
+            request.m_basis->m_dCdArea =
+                m_overlays.m_aAdded[size_t(run.m_nOverlay - 1)].m_dCdArea;
+        std::string strOverlay;
+        const std::string strWhy = WriteSeriesReport(run.m_series, request, strOverlay);
+        strText += "\n" + (strWhy.empty() ? strOverlay
+                                          : run.m_strName + ": no statistics: " + strWhy + ".\n");
+    }
     return strText;
 }
 
@@ -44,7 +59,8 @@ void CZRVView::OnViewAnalysis()
 void CZRVView::UpdateAnalysis()
 {
     // Made again only when what it depends on changed: most ticks cost a comparison.
-    const CAnalysisInputs inputs{m_nRunRevision, m_selection, CurrentBasisOf(*this)};
+    const CAnalysisInputs inputs{m_nRunRevision, m_overlays.m_nRevision, m_selection,
+                                 CurrentBasisOf(*this)};
     if (m_analysed == inputs)
         return;
     m_analysed = inputs;

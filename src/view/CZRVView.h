@@ -99,7 +99,7 @@ public:
     void OnMouseMove(CPoint point) override;
     void OnMouseLeave() override;
     // What the cursor readout shows for a pointer at point (device pixels): the pointer's
-    // wind and, for the run and the overlay, each shown curve at the recorded slot nearest to
+    // wind and, for the run and every shown overlay, each shown curve at the recorded slot nearest to
     // it; empty off the plot.
     std::string CursorReadout(CPoint point) const;
     // A selected wind range: a left-button drag across the plot selects the winds under it, a
@@ -115,7 +115,7 @@ public:
     // range, or of the whole run without one; while shown it follows the run at every tick.
     void OnViewAnalysis();
     // The panel's text: the run report's table of the range, at the Cd area and air density in
-    // use, or why there is none.
+    // use, or why there is none; then the same for every shown overlay.
     std::string AnalysisText() const;
     void SampleTick();
     void OnSetWindSpeed();
@@ -245,6 +245,7 @@ private:
     struct CAnalysisInputs
     {
         uint32_t m_nRunRevision;
+        uint32_t m_nOverlayRevision;
         std::optional<CWindRange> m_selection;
         CCoefficientBasis m_basis;
         bool operator==(const CAnalysisInputs&) const = default;

@@ -7,8 +7,8 @@
 #include <vector>
 
 // How one run or overlay is drawn: each series' colour (Lift, Drag, Cd, L/D), its dash, and the
-// colour of its legend entry (an added overlay's one colour; the darker lift colour of Set
-// Overlay's; the run's lift colour for the run).
+// colour of its legend entry (an added overlay's one colour; for the run and Set Overlay's, the
+// colour of their first series switched on).
 struct CRunLook
 {
     COLORREF m_acrSeries[SERIES_COUNT];
