@@ -12,10 +12,11 @@
 
 bool HasOverlay(const CRunTable& table, int nOverlay)
 {
+    // A single filled slot draws no line: Set Overlay's is there once it can draw one.
     if (nOverlay == 0)
-        return std::any_of(std::begin(table.m_curLift.m_adOverlay),
-                           std::end(table.m_curLift.m_adOverlay),
-                           [](double dValue) { return dValue != EMPTY_SLOT; });
+        return std::count_if(std::begin(table.m_curLift.m_adOverlay),
+                             std::end(table.m_curLift.m_adOverlay),
+                             [](double dValue) { return dValue != EMPTY_SLOT; }) >= 2;
     return nOverlay > 0 && nOverlay <= int(table.m_overlays.m_aAdded.size());
 }
 

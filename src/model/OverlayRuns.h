@@ -28,7 +28,7 @@ struct CAddedOverlay
 };
 
 // The overlays beside the run. Number 0 is the one Set Overlay makes, its slots kept in the
-// curves' m_adOverlay; it is there while it holds a filled slot. Numbers 1 on are the files
+// curves' m_adOverlay; it is there while it holds two filled slots (one draws no line). Numbers 1 on are the files
 // added, in the order they came. None of them is ever written to a test file.
 struct COverlayRuns
 {
