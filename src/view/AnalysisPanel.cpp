@@ -11,6 +11,11 @@ constexpr const char* PANEL_RUN_NAME = "the run on the graph";
 
 std::string CZRVView::AnalysisText() const
 {
+    return RunAnalysisText() + OverlaysAnalysisText();
+}
+
+CReportRequest CZRVView::AnalysisRequest() const
+{
     CReportRequest request;
     request.m_strFile = PANEL_RUN_NAME;
     if (m_selection)
@@ -20,11 +25,23 @@ std::string CZRVView::AnalysisText() const
     }
     // The run as it is recorded: at the Cd area and air density in use.
     request.m_basis = CurrentBasisOf(*this);
+    return request;
+}
+
+std::string CZRVView::RunAnalysisText() const
+{
     std::string strText;
-    const std::string strReason = WriteRunReport(*this, request, strText);
+    const std::string strReason = WriteRunReport(*this, AnalysisRequest(), strText);
     if (!strReason.empty())
-        strText = "No statistics: " + strReason + ".\n";
-    // Then every shown overlay over the same range, each at the Cd area it was recorded with.
+        return "No statistics: " + strReason + ".\n";
+    return strText;
+}
+
+std::string CZRVView::OverlaysAnalysisText() const
+{
+    // Every shown overlay over the same range, each at the Cd area it was recorded with.
+    CReportRequest request = AnalysisRequest();
+    std::string strText;
     for (const CShownRun& run : ShownRuns(*this))
     {
         if (run.m_nOverlay < 0)
@@ -63,7 +80,14 @@ void CZRVView::UpdateAnalysis()
                                  CurrentBasisOf(*this)};
     if (m_analysed == inputs)
         return;
+    // The overlays' part changes with them, the range and the basis; a sample leaves it.
+    const bool bOverlaysCurrent = m_analysed &&
+                                  m_analysed->m_nOverlayRevision == inputs.m_nOverlayRevision &&
+                                  m_analysed->m_selection == inputs.m_selection &&
+                                  m_analysed->m_basis == inputs.m_basis;
+    if (!bOverlaysCurrent)
+        m_strOverlaysAnalysis = OverlaysAnalysisText();
     m_analysed = inputs;
     if (m_pWnd != nullptr)
-        m_pWnd->SetAnalysisText(AnalysisText());
+        m_pWnd->SetAnalysisText(RunAnalysisText() + m_strOverlaysAnalysis);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "model/ForceZero.h"
+#include "model/RunReport.h"
 #include "model/RunSeries.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
@@ -252,6 +253,12 @@ private:
     };
     // The panel's text, made again when its inputs changed.
     void UpdateAnalysis();
+    // The panel's request (range and basis), and its two parts: the run's report, and the
+    // shown overlays' one after the other.
+    CReportRequest AnalysisRequest() const;
+    std::string RunAnalysisText() const;
+    std::string OverlaysAnalysisText() const;
+    std::string m_strOverlaysAnalysis;
     bool m_bAnalysisShown = false;
     std::optional<CAnalysisInputs> m_analysed;
 
