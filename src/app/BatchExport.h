@@ -33,7 +33,7 @@ std::string ParseScales(const std::string& strValue, CExportRequest& request);
 
 // Writes the export; an empty text on success, else the one line that says what failed:
 // "zorvantellique: <path>: <reason>" (not found, cannot be read, not a test file, unknown
-// format, the same file as the test or an overlay: "the same file as the overlay", cannot write). On failure the output file
-// is as it was. Cd and L/D use the standard
-// air density of the test's units.
+// format, the same file as the test or an overlay: "the same file as the overlay", cannot write).
+// On failure the output file is as it was. Cd and L/D use the standard air density of the test's
+// units.
 std::string RunExport(const CExportRequest& request);

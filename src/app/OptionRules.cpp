@@ -20,9 +20,10 @@ std::string OptionConflict(std::span<const std::string> astrGiven,
                            std::span<const COptionFamily> aFamilies)
 {
     const auto fnRepeatable = [aFamilies](const std::string& strName) {
-        return std::any_of(aFamilies.begin(), aFamilies.end(), [&strName](const COptionFamily& family) {
-            return Contains(family.m_astrRepeatable, strName);
-        });
+        return std::any_of(aFamilies.begin(), aFamilies.end(),
+                           [&strName](const COptionFamily& family) {
+                               return Contains(family.m_astrRepeatable, strName);
+                           });
     };
     for (auto it = astrGiven.begin(); it != astrGiven.end(); ++it)
         if (std::find(astrGiven.begin(), it, *it) != it && !fnRepeatable(*it))

@@ -48,8 +48,9 @@ const double* OverlaySlots(const CRunTable& table, int nOverlay, int nSeries)
 int FreeOverlayStyle(const COverlayRuns& overlays)
 {
     for (int nStyle = 0; nStyle < MAX_ADDED_OVERLAYS; ++nStyle)
-        if (std::none_of(overlays.m_aAdded.begin(), overlays.m_aAdded.end(),
-                         [nStyle](const CAddedOverlay& overlay) { return overlay.m_nStyle == nStyle; }))
+        if (std::none_of(
+                overlays.m_aAdded.begin(), overlays.m_aAdded.end(),
+                [nStyle](const CAddedOverlay& overlay) { return overlay.m_nStyle == nStyle; }))
             return nStyle;
     return -1;
 }
@@ -70,9 +71,9 @@ const char* ReadAddedOverlay(const std::string& strPath, const CRunTable& table,
     if (pszReason == nullptr && !bStandardDensity)
     {
         // The density in use, in the unit of the file's units.
-        g_dAirDensity = bSameUnits              ? dDensity
+        g_dAirDensity = bSameUnits             ? dDensity
                         : pFile->m_nUnits != 0 ? KgM3ToLbFt3(dDensity)
-                                                : LbFt3ToKgM3(dDensity);
+                                               : LbFt3ToKgM3(dDensity);
         std::ifstream file(strPath, std::ios::binary);
         if (!file || ReadTestFile(file, *pFile) != EReadResult::Read)
             pszReason = "cannot be read";

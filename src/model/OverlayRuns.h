@@ -28,8 +28,9 @@ struct CAddedOverlay
 };
 
 // The overlays beside the run. Number 0 is the one Set Overlay makes, its slots kept in the
-// curves' m_adOverlay; it is there while it holds two filled slots (one draws no line). Numbers 1 on are the files
-// added, in the order they came. None of them is ever written to a test file.
+// curves' m_adOverlay; it is there while it holds two filled slots (one draws no line).
+// Numbers 1 on are the files added, in the order they came. None of them is ever written to a
+// test file.
 struct COverlayRuns
 {
     // The file the run was read from, without its folder; empty for a recorded run.
@@ -44,7 +45,7 @@ struct COverlayRuns
 // Whether overlay nOverlay (0: Set Overlay's) is there, and shown.
 bool HasOverlay(const CRunTable& table, int nOverlay);
 bool IsOverlayShown(const CRunTable& table, int nOverlay);
-// The overlays there, Set Overlay's counted only when it holds a filled slot.
+// The overlays there, Set Overlay's counted only while it is there.
 int OverlayCount(const CRunTable& table);
 // The legend name of overlay nOverlay.
 const std::string& OverlayName(const CRunTable& table, int nOverlay);

@@ -6,8 +6,8 @@
 #include "base/CommandIds.h"
 #include "platform/View.h"
 #include "qt/Artwork.h"
-#include "qt/QtDialogHost.h"
 #include "qt/OverlayMenu.h"
+#include "qt/QtDialogHost.h"
 #include "qt/QtViewWidget.h"
 #include "view/CZRVView.h"
 

@@ -38,8 +38,9 @@ void AttachOverlayItems(QMenu* pMenu, std::function<const CRunTable*()> fnTable,
         {
             if (!HasOverlay(*pTable, nOverlay))
                 continue;
-            QMenu* pSub = pMenu->addMenu(QStringLiteral("&%1 %2").arg(++nShownNumber).arg(
-                MenuText(OverlayName(*pTable, nOverlay))));
+            QMenu* pSub = pMenu->addMenu(QStringLiteral("&%1 %2")
+                                             .arg(++nShownNumber)
+                                             .arg(MenuText(OverlayName(*pTable, nOverlay))));
             pSub->setObjectName(QStringLiteral("overlay%1").arg(nOverlay));
             auto fnAdd = [pSub, fnCommand](const QString& strText, int nId) {
                 QAction* pAction = pSub->addAction(strText);

@@ -48,8 +48,7 @@ std::string CZRVView::OverlaysAnalysisText() const
             continue;
         request.m_strFile = run.m_strName;
         if (run.m_nOverlay > 0)
-            request.m_basis->m_dCdArea =
-                m_overlays.m_aAdded[size_t(run.m_nOverlay - 1)].m_dCdArea;
+            request.m_basis->m_dCdArea = m_overlays.m_aAdded[size_t(run.m_nOverlay - 1)].m_dCdArea;
         std::string strOverlay;
         const std::string strWhy = WriteSeriesReport(run.m_series, request, strOverlay);
         strText += "\n" + (strWhy.empty() ? strOverlay
@@ -81,10 +80,9 @@ void CZRVView::UpdateAnalysis()
     if (m_analysed == inputs)
         return;
     // The overlays' part changes with them, the range and the basis; a sample leaves it.
-    const bool bOverlaysCurrent = m_analysed &&
-                                  m_analysed->m_nOverlayRevision == inputs.m_nOverlayRevision &&
-                                  m_analysed->m_selection == inputs.m_selection &&
-                                  m_analysed->m_basis == inputs.m_basis;
+    const bool bOverlaysCurrent =
+        m_analysed && m_analysed->m_nOverlayRevision == inputs.m_nOverlayRevision &&
+        m_analysed->m_selection == inputs.m_selection && m_analysed->m_basis == inputs.m_basis;
     if (!bOverlaysCurrent)
         m_strOverlaysAnalysis = OverlaysAnalysisText();
     m_analysed = inputs;

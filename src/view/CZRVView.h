@@ -100,8 +100,8 @@ public:
     void OnMouseMove(CPoint point) override;
     void OnMouseLeave() override;
     // What the cursor readout shows for a pointer at point (device pixels): the pointer's
-    // wind and, for the run and every shown overlay, each shown curve at the recorded slot nearest to
-    // it; empty off the plot.
+    // wind and, for the run and every shown overlay, each shown curve at the recorded slot nearest
+    // to it; empty off the plot.
     std::string CursorReadout(CPoint point) const;
     // A selected wind range: a left-button drag across the plot selects the winds under it, a
     // click clears them, and so does View, Clear Selection.

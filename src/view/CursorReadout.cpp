@@ -34,8 +34,7 @@ std::string CZRVView::CursorReadout(CPoint point) const
         strText += " | " + (run.m_nOverlay < 0 ? std::string("Run") : run.m_strName) + " at ";
         strText += FormatFixed(nSlot / 10.0, 4, 1) + strSpeedUnit;
         const std::span<const double> aadSeries[SERIES_COUNT] = {
-            run.m_series.m_adLift, run.m_series.m_adDrag, run.m_series.m_adCd,
-            run.m_series.m_adLD};
+            run.m_series.m_adLift, run.m_series.m_adDrag, run.m_series.m_adCd, run.m_series.m_adLD};
         const char* pszSeparator = ": ";
         for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
         {

@@ -36,12 +36,9 @@ std::string OpenFailureText(const std::string& strPath, EReadResult eResult)
 std::span<const CViewCommand> FileCommands()
 {
     static const CViewCommand aCommands[] = {
-        {ID_FILE_SAVE, &CZRVView::OnFileSave},
-        {ID_FILE_OPEN, &CZRVView::OnFileOpen},
-        {ID_FILE_EXPORT, &CZRVView::OnFileExport},
-        {ID_OVERLAY_SET, &CZRVView::OnSetOverlay},
-        {ID_OVERLAY_CLEAR, &CZRVView::OnClearOverlay},
-        {ID_OVERLAY_ADD, &CZRVView::OnAddOverlay},
+        {ID_FILE_SAVE, &CZRVView::OnFileSave},           {ID_FILE_OPEN, &CZRVView::OnFileOpen},
+        {ID_FILE_EXPORT, &CZRVView::OnFileExport},       {ID_OVERLAY_SET, &CZRVView::OnSetOverlay},
+        {ID_OVERLAY_CLEAR, &CZRVView::OnClearOverlay},   {ID_OVERLAY_ADD, &CZRVView::OnAddOverlay},
         {ID_ENTER_COMMENTS, &CZRVView::OnEnterComments},
     };
     return aCommands;
@@ -82,8 +79,8 @@ void CZRVView::OnFileOpen()
 
 bool CZRVView::AskTestFileToOpen(std::string& strPath)
 {
-    return g_platform.m_pUi->FileDialog(true, TEST_FILE_EXT, TEST_FILE_PATTERN, 0,
-                                        TEST_FILE_FILTER, strPath) == IDOK;
+    return g_platform.m_pUi->FileDialog(true, TEST_FILE_EXT, TEST_FILE_PATTERN, 0, TEST_FILE_FILTER,
+                                        strPath) == IDOK;
 }
 
 bool CZRVView::OpenTestFile(const std::string& strPath)

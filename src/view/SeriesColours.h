@@ -41,6 +41,5 @@ struct COverlayStyle
 
 // By an added overlay's m_nStyle: magenta, orange, black, purple, brown, olive, gold.
 constexpr COverlayStyle ADDED_OVERLAY_STYLES[MAX_ADDED_OVERLAYS] = {
-    {0xFF00FF, SOLID_DASH}, {0x0080FF, SOLID_DASH}, {0x000000, SOLID_DASH},
-    {0x800080, LONG_DASH},  {0x13458B, LONG_DASH},  {0x008080, SHORT_DASH},
-    {0x00A0C8, SHORT_DASH}};
+    {0xFF00FF, SOLID_DASH}, {0x0080FF, SOLID_DASH}, {0x000000, SOLID_DASH}, {0x800080, LONG_DASH},
+    {0x13458B, LONG_DASH},  {0x008080, SHORT_DASH}, {0x00A0C8, SHORT_DASH}};

@@ -26,13 +26,13 @@ CShownRun OverlayRun(const CRunTable& table, int nOverlay)
     {
         const COverlayStyle& style =
             ADDED_OVERLAY_STYLES[table.m_overlays.m_aAdded[size_t(nOverlay - 1)].m_nStyle];
-        std::fill(std::begin(run.m_look.m_acrSeries), std::end(run.m_look.m_acrSeries),
-                  style.m_cr);
+        std::fill(std::begin(run.m_look.m_acrSeries), std::end(run.m_look.m_acrSeries), style.m_cr);
         run.m_look.m_dash = style.m_dash;
     }
     run.m_look.m_crLegend = LegendColour(table, run.m_look);
-    run.m_series = {Slots(OverlaySlots(table, nOverlay, 0)), Slots(OverlaySlots(table, nOverlay, 1)),
-                    Slots(OverlaySlots(table, nOverlay, 2)), Slots(OverlaySlots(table, nOverlay, 3))};
+    run.m_series = {
+        Slots(OverlaySlots(table, nOverlay, 0)), Slots(OverlaySlots(table, nOverlay, 1)),
+        Slots(OverlaySlots(table, nOverlay, 2)), Slots(OverlaySlots(table, nOverlay, 3))};
     return run;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "view/xyaxis.h"
-#include "platform/DC.h"
 #include "model/RunTable.h"
 #include "model/TestFileReader.h"
+#include "platform/DC.h"
 #include "view/SeriesColours.h"
+#include "view/xyaxis.h"
 
 #include <cstdint>
 #include <istream>
@@ -74,8 +74,8 @@ public:
     // Every axis widened to show the curves switched on, run and overlays shown; true when any
     // was.
     bool WidenToHoldCurves();
-    // The largest value the curves switched on reach on an axis, run and overlays shown: the speed of
-    // the highest filled slot on the wind axis, the largest magnitude on the others (they are
+    // The largest value the curves switched on reach on an axis, run and overlays shown: the speed
+    // of the highest filled slot on the wind axis, the largest magnitude on the others (they are
     // drawn mirrored); 0 when they hold nothing.
     double CurvesTop(int nAxis) const;
 

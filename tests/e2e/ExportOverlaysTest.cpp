@@ -72,8 +72,8 @@ TEST_P(ExportOverlaysTest, ExportsOrRefusesInOneLine)
     }
     EXPECT_EQ(run.m_nExit, 1);
     EXPECT_EQ(QString::fromLocal8Bit(run.m_strErr).toStdString(),
-              ("zorvantellique: " + QString::fromLatin1(testCase.m_pszReason).replace("%1", dir.path()) +
-               "\n")
+              ("zorvantellique: " +
+               QString::fromLatin1(testCase.m_pszReason).replace("%1", dir.path()) + "\n")
                   .toStdString());
     EXPECT_FALSE(QFile::exists(strOut));
 }

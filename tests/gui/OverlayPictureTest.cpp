@@ -19,9 +19,9 @@
 namespace
 {
 
-constexpr QRgb MAGENTA = 0xFFFF00FF; // the first added overlay
-constexpr QRgb ORANGE = 0xFFFF8000;  // the second
-constexpr QRgb BLACK = 0xFF000000;   // the third, and the legend's text
+constexpr QRgb MAGENTA = 0xFFFF00FF;  // the first added overlay
+constexpr QRgb ORANGE = 0xFFFF8000;   // the second
+constexpr QRgb BLACK = 0xFF000000;    // the third, and the legend's text
 constexpr QRgb DARK_RED = 0xFF800000; // Set Overlay's lift
 constexpr QRgb RED = 0xFFFF0000;      // the run's lift
 
@@ -188,7 +188,8 @@ TEST_F(OverlayPictureTest, SvgOfThreeOverlaysNamesTheirFilesAsText)
     QStringList astrTexts;
     QXmlStreamReader xml(file.readAll());
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text"))
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QStringLiteral("text"))
             astrTexts << xml.readElementText().trimmed();
     ASSERT_FALSE(xml.hasError());
     for (const char* pszName : {"flat plate.ZRV", "sphere.ZRV", "wing & flap.ZRV"})
