@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <string>
 
 // A test view with its graph reachable and a way to fill it with a plausible test.
 class CSceneView : public CZRVView
@@ -38,6 +39,32 @@ public:
                 xycurve& curve = Series(nSeries);
                 (bOverlay ? curve.m_adOverlay : curve.m_adRun)[k] = adValue[nSeries];
             }
+        }
+    }
+
+    // Set Overlay's overlay and every further one the graph holds, each full and a little
+    // weaker than the one before, all shown.
+    void FillEveryOverlay()
+    {
+        FillRun(0, LAST_SLOT, 0.9, true);
+        m_overlays.m_aAdded.clear();
+        for (int nAdded = 0; nAdded < MAX_ADDED_OVERLAYS; ++nAdded)
+        {
+            CAddedOverlay overlay;
+            overlay.m_strName = "overlay " + std::to_string(nAdded + 1) + ".ZRV";
+            overlay.m_nStyle = nAdded;
+            const double dScale = 0.8 - 0.08 * nAdded;
+            for (int k = 0; k <= LAST_SLOT; ++k)
+            {
+                const double dWind = k / 10.0;
+                const double dLift = dScale * 0.00024 * dWind * dWind;
+                const double dDrag = dScale * 0.00009 * dWind * dWind + 0.002;
+                overlay.m_aadSlots[0][k] = dLift;
+                overlay.m_aadSlots[1][k] = dDrag;
+                overlay.m_aadSlots[2][k] = dWind < 5.0 ? 0.0 : ComputeCd(dWind, dDrag);
+                overlay.m_aadSlots[3][k] = dWind < 5.0 ? 0.0 : ComputeLD(dLift, dDrag);
+            }
+            m_overlays.m_aAdded.push_back(overlay);
         }
     }
 };

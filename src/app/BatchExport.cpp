@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,24 @@ public:
         return pszFailure;
     }
 
-    // The run becomes the overlay, as Set Overlay leaves it.
-    void RunToOverlay() { MoveRunToOverlay(); }
+    // The run becomes the overlay, as Set Overlay leaves it, named strName.
+    void RunToOverlay(const std::string& strName)
+    {
+        m_overlays.m_strRunName = strName;
+        MoveRunToOverlay();
+    }
+
+    // The test at strPath as a further overlay, at the standard density of its units; null
+    // on success, else the reason.
+    const char* AddOverlay(const std::string& strPath)
+    {
+        auto pOverlay = std::make_unique<CAddedOverlay>();
+        if (const char* pszReason = ReadAddedOverlay(strPath, *this, true, *pOverlay))
+            return pszReason;
+        pOverlay->m_nStyle = FreeOverlayStyle(m_overlays);
+        m_overlays.m_aAdded.push_back(*pOverlay);
+        return nullptr;
+    }
 
     void Show(const int (&abShow)[SERIES_COUNT])
     {
@@ -72,17 +89,22 @@ std::string RunExport(const CExportRequest& request)
     // Writing would destroy what is being read, under whatever name the output was given.
     if (IsSameFile(request.m_strOut, request.m_strTest))
         return Failure(request.m_strOut, "the same file as the test");
-    if (!request.m_strOverlay.empty() && IsSameFile(request.m_strOut, request.m_strOverlay))
-        return Failure(request.m_strOut, "the same file as the overlay");
+    for (const std::string& strOverlay : request.m_astrOverlays)
+        if (IsSameFile(request.m_strOut, strOverlay))
+            return Failure(request.m_strOut, "the same file as the overlay");
     CBatchView view;
-    if (!request.m_strOverlay.empty())
+    if (!request.m_astrOverlays.empty())
     {
-        if (const char* pszReason = view.Load(request.m_strOverlay))
-            return Failure(request.m_strOverlay, pszReason);
-        view.RunToOverlay();
+        const std::string& strFirst = request.m_astrOverlays.front();
+        if (const char* pszReason = view.Load(strFirst))
+            return Failure(strFirst, pszReason);
+        view.RunToOverlay(FileNameOf(strFirst));
     }
     if (const char* pszReason = view.Load(request.m_strTest))
         return Failure(request.m_strTest, pszReason);
+    for (size_t i = 1; i < request.m_astrOverlays.size(); ++i)
+        if (const char* pszReason = view.AddOverlay(request.m_astrOverlays[i]))
+            return Failure(request.m_astrOverlays[i], pszReason);
     view.Show(request.m_abShow);
     view.Scale(request.m_anScale);
     std::string strBytes =

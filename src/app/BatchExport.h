@@ -3,6 +3,7 @@
 #include "view/xygraph.h"
 
 #include <string>
+#include <vector>
 
 // An export without a window: a test file (and another as its overlay) drawn or written as a
 // file whose extension names the format.
@@ -10,7 +11,8 @@ struct CExportRequest
 {
     std::string m_strOut;
     std::string m_strTest;
-    std::string m_strOverlay; // none when empty
+    // The overlays in legend order: the first as Set Overlay leaves it, the others added.
+    std::vector<std::string> m_astrOverlays;
     int m_nWidth = 0;         // PNG and SVG; 0: the default size
     int m_nHeight = 0;
     // Lift, Drag, Cd, L/D shown: those a newly started program shows unless asked otherwise.
@@ -31,7 +33,7 @@ std::string ParseScales(const std::string& strValue, CExportRequest& request);
 
 // Writes the export; an empty text on success, else the one line that says what failed:
 // "zorvantellique: <path>: <reason>" (not found, cannot be read, not a test file, unknown
-// format, the same file as the test or the overlay, cannot write). On failure the output file
-// is as it was. Cd and L/D use the standard
-// air density of the test's units.
+// format, the same file as the test or an overlay: "the same file as the overlay", cannot write).
+// On failure the output file is as it was. Cd and L/D use the standard air density of the test's
+// units.
 std::string RunExport(const CExportRequest& request);

@@ -53,6 +53,15 @@ std::string CParsedCommandLine::Value(std::string_view strName) const
     return it != m_aOptions.rend() ? it->second : std::string();
 }
 
+std::vector<std::string> CParsedCommandLine::Values(std::string_view strName) const
+{
+    std::vector<std::string> astrValues;
+    for (const auto& [strOption, strValue] : m_aOptions)
+        if (strOption == strName)
+            astrValues.push_back(strValue);
+    return astrValues;
+}
+
 std::vector<std::string> CParsedCommandLine::OptionNames() const
 {
     std::vector<std::string> astrNames;

@@ -24,6 +24,8 @@ public:
     bool IsSet(std::string_view strName) const;
     // The value of the option's last occurrence; empty when it is not set.
     std::string Value(std::string_view strName) const;
+    // The values of every occurrence of the option, in order.
+    std::vector<std::string> Values(std::string_view strName) const;
     // The names of the options given, in order, repeats included.
     std::vector<std::string> OptionNames() const;
 

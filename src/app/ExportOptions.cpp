@@ -17,7 +17,8 @@ constexpr COptionSpec s_aOptions[] = {
      "Writes OUT from FILE.ZRV without a window, in the format of OUT's extension: .csv, "
      ".png, .svg or .pdf."},
     {SIZE, 0, "WIDTHxHEIGHT", "Size of a PNG or SVG in pixels (default 1600x1000)."},
-    {OVERLAY, 0, "OTHER.ZRV", "Draws another test as the overlay."},
+    {OVERLAY, 0, "OTHER.ZRV",
+     "Draws another test as an overlay, named in the legend by its file name; up to 7 times."},
     {CURVES, 0, "lift,drag,cd,ld", "The curves shown (default lift,drag)."},
     {SCALE, 0, "wind=N,force=N,cd=N,ld=N",
      "Scale indexes of the axes, as in the Axis dialog (default: the smallest range that "
@@ -33,7 +34,7 @@ std::span<const COptionSpec> ExportOptions()
 
 COptionFamily ExportFamily()
 {
-    return {{EXPORT}, {SIZE, OVERLAY, CURVES, SCALE}, true};
+    return {{EXPORT}, {SIZE, OVERLAY, CURVES, SCALE}, true, {OVERLAY}};
 }
 
 std::string ReadExportRequest(const CParsedCommandLine& parsed, CExportRequest& request)
@@ -42,8 +43,10 @@ std::string ReadExportRequest(const CParsedCommandLine& parsed, CExportRequest& 
         return "--export: needs one test file: --export OUT FILE.ZRV";
     request.m_strOut = parsed.Value(EXPORT);
     request.m_strTest = parsed.m_astrPositional.front();
-    if (parsed.IsSet(OVERLAY))
-        request.m_strOverlay = parsed.Value(OVERLAY);
+    request.m_astrOverlays = parsed.Values(OVERLAY);
+    // The run and its overlays fill the graph's MAX_OVERLAYS.
+    if (request.m_astrOverlays.size() > size_t(MAX_ADDED_OVERLAYS))
+        return "--overlay is given more than " + std::to_string(MAX_ADDED_OVERLAYS) + " times";
     const auto fnInto = [&request](std::string (*pfnParse)(const std::string&, CExportRequest&)) {
         return [&request, pfnParse](const std::string& strValue) {
             return pfnParse(strValue, request);

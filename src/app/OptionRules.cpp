@@ -19,8 +19,14 @@ std::string OptionConflict(std::span<const std::string> astrGiven,
                            std::span<const std::string> astrArguments,
                            std::span<const COptionFamily> aFamilies)
 {
+    const auto fnRepeatable = [aFamilies](const std::string& strName) {
+        return std::any_of(aFamilies.begin(), aFamilies.end(),
+                           [&strName](const COptionFamily& family) {
+                               return Contains(family.m_astrRepeatable, strName);
+                           });
+    };
     for (auto it = astrGiven.begin(); it != astrGiven.end(); ++it)
-        if (std::find(astrGiven.begin(), it, *it) != it)
+        if (std::find(astrGiven.begin(), it, *it) != it && !fnRepeatable(*it))
             return Dashed(*it) + " is given more than once";
 
     // The first chooser given decides; any other one is a second way of running.

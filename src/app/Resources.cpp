@@ -37,6 +37,7 @@ constexpr CMenuItem TEST_MENU[] = {
 constexpr CMenuItem OVERLAY_MENU[] = {
     {ID_OVERLAY_SET, "&Set\tO"},
     {ID_OVERLAY_CLEAR, "&Clear"},
+    {ID_OVERLAY_ADD, "&Add File..."},
 };
 constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -120,6 +121,7 @@ constexpr CPrompt PROMPTS[] = {
     {ID_AXIS, "Change Axis scale", "Configure Axis"},
     {ID_OVERLAY_SET, "Set Overlay", nullptr},
     {ID_OVERLAY_CLEAR, "Clear Overlay", nullptr},
+    {ID_OVERLAY_ADD, "Add a saved test as a further overlay", nullptr},
     {ID_STOP_WIND, "Return Wind speed to Zero", "Stop"},
     {ID_HELP_CONTENTS, "Display On line Help Contents", "Help"},
     {ID_ENTER_COMMENTS, "Enter comments on graph", nullptr},

@@ -47,3 +47,9 @@ constexpr int ID_VIEW_CLEAR_SELECTION = 32920;
 constexpr int ID_VIEW_ANALYSIS = 32921;
 constexpr int ID_VIEW_DATA_TABLE = 32922;
 constexpr int ID_VIEW_SHOW_FITS = 32929;
+
+// Overlays: adding a file; showing or hiding, and removing, overlay n (0: Set Overlay's) is
+// the first id plus n, for n below MAX_OVERLAYS.
+constexpr int ID_OVERLAY_ADD = 32930;
+constexpr int ID_OVERLAY_SHOW_FIRST = 32940;
+constexpr int ID_OVERLAY_REMOVE_FIRST = 32950;

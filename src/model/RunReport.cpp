@@ -19,12 +19,12 @@ constexpr int VALUE_WIDTH = 14;
 
 struct CReportContext
 {
-    const CRunTable& m_graph;
+    int m_nUnits;
     const CReportRequest& m_request;
     CWindRange m_range;
     CCoefficientBasis m_basis;
     CRunAnalysis m_analysis;
-    bool English() const { return m_graph.m_nUnits != 0; }
+    bool English() const { return m_nUnits != 0; }
 };
 
 // A number in the readable table: TEXT_DIGITS significant digits, whatever the locale; "n/a"
@@ -179,10 +179,17 @@ std::string ReportJson(const CReportContext& report)
 std::string WriteRunReport(const CRunTable& graph, const CReportRequest& request,
                            std::string& strReport)
 {
+    CReportRequest withBasis = request;
+    withBasis.m_basis = request.m_basis.value_or(StandardBasisOf(graph));
+    return WriteSeriesReport(RunSeriesOf(graph), withBasis, strReport);
+}
+
+std::string WriteSeriesReport(const CRunSeries& run, const CReportRequest& request,
+                              std::string& strReport)
+{
     CWindRange range;
     range.m_dFrom = request.m_dFrom.value_or(range.m_dFrom);
     range.m_dTo = request.m_dTo.value_or(range.m_dTo);
-    const CRunSeries run = RunSeriesOf(graph);
     switch (CheckRange(run, range))
     {
     case ERangeCheck::Reversed:
@@ -192,8 +199,9 @@ std::string WriteRunReport(const CRunTable& graph, const CReportRequest& request
     case ERangeCheck::Valid:
         break;
     }
-    const CCoefficientBasis basis = request.m_basis.value_or(StandardBasisOf(graph));
-    const CReportContext report{graph, request, range, basis, AnalyseRun(run, range, basis)};
+    const CCoefficientBasis basis = request.m_basis.value_or(CCoefficientBasis{});
+    const CReportContext report{basis.m_nUnits, request, range, basis,
+                                AnalyseRun(run, range, basis)};
     strReport = request.m_bJson ? ReportJson(report) : ReportText(report);
     return {};
 }

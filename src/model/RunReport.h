@@ -27,3 +27,8 @@ struct CReportRequest
 // alone; an empty string when the report was made.
 std::string WriteRunReport(const CRunTable& graph, const CReportRequest& request,
                            std::string& strReport);
+
+// The same for any run's series (an overlay's), at the request's basis, whose units are the
+// series' units; the default basis when it has none.
+std::string WriteSeriesReport(const CRunSeries& run, const CReportRequest& request,
+                              std::string& strReport);

@@ -39,6 +39,7 @@ void CRunTable::ClearRun()
         std::fill(std::begin(curve.m_adRun), std::end(curve.m_adRun), EMPTY_SLOT);
         curve.m_adRun[0] = 0.0;
     }
+    m_overlays.m_strRunName.clear();
     g_nLastSlot = 0;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Units.h"
+#include "model/OverlayRuns.h"
 #include "model/xycurve.h"
 
 #include <string>
 
 constexpr int COMMENT_LINES = 10;
-constexpr int SERIES_COUNT = 4;
 
 // Air density used by Cd: lb/ft^3 in English mode, kg/m^3 in metric mode.
 extern double g_dAirDensity;
@@ -47,7 +47,7 @@ public:
     // Run table, data side.
     double ComputeCd(double dWind, double dDrag) const;
     double ComputeLD(double dLift, double dDrag) const;
-    // Every run slot empty, slot 0 of each series 0.0, g_nLastSlot 0.
+    // Every run slot empty, slot 0 of each series 0.0, g_nLastSlot 0; the run has no file name.
     void ClearRun();
     // Empties the slots passed over between g_nLastSlot and nSlot.
     void EmptyPassedSlots(int nSlot);
@@ -57,7 +57,7 @@ public:
     void NarrowToFilled(CSlotSpan& span, int nSlot) const;
 
     // The units mode becomes nUnits (1 English, 0 metric, any other value English). When it
-    // changes between English and metric the overlay follows: each of its speeds moves to the
+    // changes between English and metric every overlay follows: each of its speeds moves to the
     // slot of the new unit, lift and drag are converted, L/D is computed again and Cd, a pure
     // number, keeps its value; below 5 units of the new speed both are 0, as when recording.
     // The run is the caller's.
@@ -67,10 +67,18 @@ public:
     xycurve& Series(int nIndex);
     const xycurve& Series(int nIndex) const;
 
+private:
+    // Moves an overlay's four series (Lift, Drag, Cd, L/D) from the other units into those
+    // of bEnglish, as SetUnits describes.
+    void ConvertOverlay(double* const (&apSlots)[SERIES_COUNT], bool bEnglish) const;
+
+public:
     xycurve m_curLift;
     xycurve m_curDrag;
     xycurve m_curCd;
     xycurve m_curLD;
+    // The overlays beside the run, and the name the run goes by in their legend.
+    COverlayRuns m_overlays;
     int m_nUnits = 0;
     double m_dCdArea = 1.0;
     std::string m_astrComment[COMMENT_LINES];

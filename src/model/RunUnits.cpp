@@ -13,14 +13,29 @@ void CRunTable::SetUnits(int nUnits)
     if (!bChanged)
         return;
 
+    double* apFirst[SERIES_COUNT];
+    for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
+        apFirst[nSeries] = Series(nSeries).m_adOverlay;
+    ConvertOverlay(apFirst, bEnglish);
+    for (CAddedOverlay& overlay : m_overlays.m_aAdded)
+    {
+        double* apSlots[SERIES_COUNT];
+        for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
+            apSlots[nSeries] = overlay.m_aadSlots[nSeries];
+        ConvertOverlay(apSlots, bEnglish);
+    }
+    ++m_overlays.m_nRevision;
+}
+
+void CRunTable::ConvertOverlay(double* const (&apSlots)[SERIES_COUNT], bool bEnglish) const
+{
     const double dSpeedFactor = bEnglish ? KPH_TO_MPH : MPH_TO_KPH;
     const double dForceFactor = bEnglish ? KG_TO_LBS : LBS_TO_KG;
     std::vector<double> adOld[SERIES_COUNT];
     for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
     {
-        xycurve& curve = Series(nSeries);
-        adOld[nSeries].assign(std::begin(curve.m_adOverlay), std::end(curve.m_adOverlay));
-        curve.ClearOverlay();
+        adOld[nSeries].assign(apSlots[nSeries], apSlots[nSeries] + RUN_SLOTS);
+        std::fill(apSlots[nSeries], apSlots[nSeries] + RUN_SLOTS, EMPTY_SLOT);
     }
     // In rising order: where two old speeds share a new slot, the higher one stays, as a later
     // sample or file line replaces an earlier one. An empty slot stays empty in every series.
@@ -42,7 +57,7 @@ void CRunTable::SetUnits(int nUnits)
         for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
         {
             if (adOld[nSeries][k] != EMPTY_SLOT)
-                Series(nSeries).m_adOverlay[nSlot] = adNew[nSeries];
+                apSlots[nSeries][nSlot] = adNew[nSeries];
         }
     }
 }

@@ -7,6 +7,8 @@ constexpr int RUN_SLOTS = 1401;
 constexpr int LAST_SLOT = RUN_SLOTS - 1;
 // Marks a slot that holds no value; tested by exact comparison.
 constexpr double EMPTY_SLOT = -999999.9;
+// A run's series: Lift, Drag, Cd and L/D.
+constexpr int SERIES_COUNT = 4;
 
 // One series of the run table (Lift, Drag, Cd or L/D) with its kept overlay, and the colours
 // and pen they are drawn with.

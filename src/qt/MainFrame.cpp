@@ -7,8 +7,10 @@
 #include "platform/View.h"
 #include "qt/Artwork.h"
 #include "qt/DataTableDock.h"
+#include "qt/OverlayMenu.h"
 #include "qt/QtDialogHost.h"
 #include "qt/QtViewWidget.h"
+#include "view/CZRVView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -187,6 +189,15 @@ void CMainFrame::BuildMenu()
             else
                 pMenu->addAction(MakeCommandAction(item.m_nId, Latin1(item.m_pszText)));
         }
+        if (CommandAction(ID_OVERLAY_SET) != nullptr &&
+            pMenu->actions().contains(CommandAction(ID_OVERLAY_SET)))
+            AttachOverlayItems(
+                pMenu,
+                [this]() -> const CRunTable* {
+                    const auto* pView = dynamic_cast<const CZRVView*>(m_pView.get());
+                    return pView != nullptr ? &pView->Graph() : nullptr;
+                },
+                [this](int nId) { m_fnCommand(nId); });
     }
     QAction* pToolbarSwitch = CommandAction(ID_VIEW_TOOLBAR);
     pToolbarSwitch->setCheckable(true);

@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "model/ForceZero.h"
+#include "model/RunReport.h"
 #include "model/RunSeries.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
@@ -76,7 +77,17 @@ public:
     void OnSetOverlay();
     // Every slot of the run, slot 0 included, moves into the overlay; the run is left empty.
     void MoveRunToOverlay();
+    // Every overlay goes: Set Overlay's and the added ones.
     void OnClearOverlay();
+    void ClearOverlays();
+    // Overlay, Add File: a saved test as a further overlay, up to MAX_OVERLAYS with Set
+    // Overlay's; a message when the graph holds them all already.
+    void OnAddOverlay();
+    // Reads the test at strPath as a further overlay and redraws, widening the axes to show it
+    // whole; a message when it cannot be read. False when it was not added (nor when full).
+    bool AddOverlayFile(const std::string& strPath);
+    // The overlays' own items (show or hide overlay n, remove it); false for any other id.
+    bool OnOverlayItem(int nId);
     void OnEnterComments();
     // Wind speed and sampling.
     // The window's timer: one tick of the tick driver.
@@ -92,8 +103,8 @@ public:
     void OnMouseMove(CPoint point) override;
     void OnMouseLeave() override;
     // What the cursor readout shows for a pointer at point (device pixels): the pointer's
-    // wind and, for the run and the overlay, each shown curve at the recorded slot nearest to
-    // it; empty off the plot.
+    // wind and, for the run and every shown overlay, each shown curve at the recorded slot nearest
+    // to it; empty off the plot.
     std::string CursorReadout(CPoint point) const;
     // A selected wind range: a left-button drag across the plot selects the winds under it, a
     // click clears them, and so does View, Clear Selection.
@@ -108,7 +119,7 @@ public:
     // range, or of the whole run without one; while shown it follows the run at every tick.
     void OnViewAnalysis();
     // The panel's text: the run report's table of the range, at the Cd area and air density in
-    // use, or why there is none.
+    // use, or why there is none; then the same for every shown overlay.
     std::string AnalysisText() const;
     // The panel's "Show fits": while it is on and the panel is shown, the panel's fits are
     // drawn dashed over the winds they were fitted to, on screen over the picture, in print
@@ -217,6 +228,11 @@ public:
     double m_dFiltDrag = 0.0;
 
 private:
+    // File Open's dialog; true with the path chosen.
+    static bool AskTestFileToOpen(std::string& strPath);
+    // Set Overlay's overlay is emptied, its name and switch as they start.
+    void ClearFirstOverlay();
+
     CTickDriver m_ticks{m_pWnd};
     int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });
     // After the sampling: the analysis panel sees the tick's sample.
@@ -254,12 +270,19 @@ private:
     struct CAnalysisInputs
     {
         uint32_t m_nRunRevision;
+        uint32_t m_nOverlayRevision;
         std::optional<CWindRange> m_selection;
         CCoefficientBasis m_basis;
         bool operator==(const CAnalysisInputs&) const = default;
     };
     // The panel's text, made again when its inputs changed.
     void UpdateAnalysis();
+    // The panel's request (range and basis), and its two parts: the run's report, and the
+    // shown overlays' one after the other.
+    CReportRequest AnalysisRequest() const;
+    std::string RunAnalysisText() const;
+    std::string OverlaysAnalysisText() const;
+    std::string m_strOverlaysAnalysis;
     bool m_bAnalysisShown = false;
     std::optional<CAnalysisInputs> m_analysed;
     // The fitted curves of the panel's range as they are now; none unless they are shown.

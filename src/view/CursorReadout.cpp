@@ -4,6 +4,7 @@
 #include "base/Units.h"
 #include "model/NearestSlot.h"
 #include "view/PointerWind.h"
+#include "view/ShownRuns.h"
 
 #include <cmath>
 
@@ -22,26 +23,24 @@ std::string CZRVView::CursorReadout(CPoint point) const
     const std::string strForceUnit = std::string(" ") + names.m_pszForce + ".";
     std::string strText = "Cursor: " + FormatFixed(dWind, 4, 1) + strSpeedUnit;
 
-    // The run and the overlay each at their own nearest recorded slot; every series of a
-    // sample is stored in the same slot, so Lift's slots stand for all four.
+    // The run and every shown overlay each at their own nearest recorded slot; every series
+    // of a sample is stored in the same slot, so Lift's slots stand for all four.
     const int nPointerSlot = int(std::lround(dWind * 10));
-    for (bool bOverlay : {false, true})
+    for (const CShownRun& run : ShownRuns(*this))
     {
-        auto fnSlots = [bOverlay](const xycurve& curve) -> std::span<const double> {
-            return bOverlay ? curve.m_adOverlay : curve.m_adRun;
-        };
-        const int nSlot = NearestFilledSlot(fnSlots(m_curLift), nPointerSlot);
+        const int nSlot = NearestFilledSlot(run.m_series.m_adLift, nPointerSlot);
         if (nSlot < 0)
             continue;
-        strText += bOverlay ? " | Overlay at " : " | Run at ";
+        strText += " | " + (run.m_nOverlay < 0 ? std::string("Run") : run.m_strName) + " at ";
         strText += FormatFixed(nSlot / 10.0, 4, 1) + strSpeedUnit;
+        const std::span<const double> aadSeries[SERIES_COUNT] = {
+            run.m_series.m_adLift, run.m_series.m_adDrag, run.m_series.m_adCd, run.m_series.m_adLD};
         const char* pszSeparator = ": ";
         for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
         {
-            const xycurve& curve = Series(nSeries);
-            if (curve.m_bShow == 0)
+            if (Series(nSeries).m_bShow == 0)
                 continue;
-            const double dValue = fnSlots(curve)[nSlot];
+            const double dValue = aadSeries[nSeries][size_t(nSlot)];
             strText += pszSeparator;
             strText += SERIES_NAMES[nSeries];
             strText += " ";

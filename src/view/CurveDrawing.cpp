@@ -1,3 +1,4 @@
+#include "view/ShownRuns.h"
 #include "view/xygraph.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ void xygraph::DrawOverlaySpan(CDC* pDC, const xycurve& curve, const xyaxis& axis
 }
 
 void xygraph::DrawSpan(CDC* pDC, const xycurve& curve, const double* adSlots, COLORREF cr,
-                       const xyaxis& axis, double dFrom, double dTo, int nRop) const
+                       const xyaxis& axis, double dFrom, double dTo, int nRop,
+                       const CDash& dash) const
 {
     if (curve.m_bShow == 0)
         return;
@@ -46,8 +48,13 @@ void xygraph::DrawSpan(CDC* pDC, const xycurve& curve, const double* adSlots, CO
         pDC->SetROP2(nRop);
         for (int k = i + 1; k <= n; ++k)
         {
-            if (adSlots[k] != EMPTY_SLOT)
+            if (adSlots[k] == EMPTY_SLOT)
+                continue;
+            // A left-out stretch of a dash moves the pen on without drawing.
+            if (dash.Draws(k))
                 pDC->LineTo(k, yOf(k));
+            else
+                pDC->MoveTo(k, yOf(k));
         }
         pDC->SelectStockObject(BLACK_PEN);
     }
@@ -58,7 +65,19 @@ void xygraph::DrawCurves(CDC* pDC, int nRop) const
 {
     double dTop = m_axWind.ShownMax();
     for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
-        DrawOverlaySpan(pDC, Series(nSeries), SeriesAxis(nSeries), 0.0, dTop, nRop);
+        if (m_overlays.m_bFirstShown)
+            DrawOverlaySpan(pDC, Series(nSeries), SeriesAxis(nSeries), 0.0, dTop, nRop);
+    // The added overlays over Set Overlay's, all under the run.
+    for (int nOverlay = 1; nOverlay <= int(m_overlays.m_aAdded.size()); ++nOverlay)
+    {
+        if (!IsOverlayShown(*this, nOverlay))
+            continue;
+        const CShownRun overlay = OverlayRun(*this, nOverlay);
+        for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
+            DrawSpan(pDC, Series(nSeries), OverlaySlots(*this, nOverlay, nSeries),
+                     overlay.m_look.m_acrSeries[nSeries], SeriesAxis(nSeries), 0.0, dTop, nRop,
+                     overlay.m_look.m_dash);
+    }
     for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
         DrawRunSpan(pDC, Series(nSeries), SeriesAxis(nSeries), 0.0, dTop, nRop);
     DrawComments(pDC);

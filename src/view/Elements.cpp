@@ -1,7 +1,9 @@
 #include "view/Fonts.h"
 #include "view/SeriesColours.h"
+#include "view/ShownRuns.h"
 #include "view/xygraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -10,6 +12,11 @@ namespace
 constexpr COLORREF PAGE_COLOUR = 0xFFFFFF;
 constexpr COLORREF GRID_COLOUR = 0x808080;
 constexpr int LEGEND_FONT_HEIGHT = -22;
+// The overlays' entries stand in a column below the series', in the plot square.
+constexpr int OVERLAY_ENTRY_TOP = 870;
+constexpr int OVERLAY_ENTRY_STEP = 45;
+// A legend line's dash, in plot-square units per slot of the curve's.
+constexpr int LEGEND_DASH_SCALE = 2;
 
 // Grid positions are rounded to three decimals so that repeated additions do not drift.
 double RoundToThousandths(double dValue)
@@ -164,6 +171,27 @@ void xygraph::DrawLegend(CDC* pDC) const
         pDC->LineTo(entry.m_ptLine.x + 50, entry.m_ptLine.y);
         pDC->TextOut(entry.m_ptLine.x + 60, entry.m_ptLine.y + 20, entry.m_pszText);
         pDC->SelectStockObject(BLACK_PEN);
+    }
+    const std::vector<CShownRun> aRuns = ShownRuns(*this);
+    int y = OVERLAY_ENTRY_TOP;
+    for (const CShownRun& run : aRuns)
+    {
+        if (run.m_nOverlay < 0)
+            continue;
+        CPen pen(PS_SOLID, 0, run.m_look.m_crLegend);
+        pDC->SelectObject(&pen);
+        const CDash& dash = run.m_look.m_dash;
+        const bool bSolid = dash.m_nOff == 0;
+        const int nOn = bSolid ? 50 : dash.m_nOn * LEGEND_DASH_SCALE;
+        const int nPeriod = bSolid ? 50 : (dash.m_nOn + dash.m_nOff) * LEGEND_DASH_SCALE;
+        for (int x = 50; x < 100; x += nPeriod)
+        {
+            pDC->MoveTo(x, y);
+            pDC->LineTo(std::min(x + nOn, 100), y);
+        }
+        pDC->TextOut(110, y + 20, run.m_strName);
+        pDC->SelectStockObject(BLACK_PEN);
+        y -= OVERLAY_ENTRY_STEP;
     }
 }
 

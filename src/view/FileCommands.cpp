@@ -36,11 +36,9 @@ std::string OpenFailureText(const std::string& strPath, EReadResult eResult)
 std::span<const CViewCommand> FileCommands()
 {
     static const CViewCommand aCommands[] = {
-        {ID_FILE_SAVE, &CZRVView::OnFileSave},
-        {ID_FILE_OPEN, &CZRVView::OnFileOpen},
-        {ID_FILE_EXPORT, &CZRVView::OnFileExport},
-        {ID_OVERLAY_SET, &CZRVView::OnSetOverlay},
-        {ID_OVERLAY_CLEAR, &CZRVView::OnClearOverlay},
+        {ID_FILE_SAVE, &CZRVView::OnFileSave},           {ID_FILE_OPEN, &CZRVView::OnFileOpen},
+        {ID_FILE_EXPORT, &CZRVView::OnFileExport},       {ID_OVERLAY_SET, &CZRVView::OnSetOverlay},
+        {ID_OVERLAY_CLEAR, &CZRVView::OnClearOverlay},   {ID_OVERLAY_ADD, &CZRVView::OnAddOverlay},
         {ID_ENTER_COMMENTS, &CZRVView::OnEnterComments},
     };
     return aCommands;
@@ -75,11 +73,14 @@ void CZRVView::OnFileOpen()
     if (!SaveBeforeDiscard())
         return;
     std::string strPath;
-    if (g_platform.m_pUi->FileDialog(true, TEST_FILE_EXT, TEST_FILE_PATTERN, 0, TEST_FILE_FILTER,
-                                     strPath) != IDOK)
-        return;
-    if (OpenTestFile(strPath))
+    if (AskTestFileToOpen(strPath) && OpenTestFile(strPath))
         MarkKept();
+}
+
+bool CZRVView::AskTestFileToOpen(std::string& strPath)
+{
+    return g_platform.m_pUi->FileDialog(true, TEST_FILE_EXT, TEST_FILE_PATTERN, 0, TEST_FILE_FILTER,
+                                        strPath) == IDOK;
 }
 
 bool CZRVView::OpenTestFile(const std::string& strPath)
@@ -102,6 +103,7 @@ bool CZRVView::OpenTestFile(const std::string& strPath)
     {
         // Another run: whatever follows the run (the analysis panel) takes it up.
         ++m_nRunRevision;
+        m_overlays.m_strRunName = FileNameOf(strPath);
         WidenToHoldCurves();
     }
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();

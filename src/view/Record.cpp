@@ -60,8 +60,7 @@ void CZRVView::OnInitialUpdate()
 {
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
     RecordSample(pDC.get(), 0, 0, 0, SAMPLE_CLEAR);
-    for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
-        Series(nSeries).ClearOverlay();
+    ClearOverlays();
 }
 
 void CZRVView::OnClearGraph()

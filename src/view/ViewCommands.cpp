@@ -4,6 +4,8 @@
 
 bool CZRVView::OnCmdMsg(int nId)
 {
+    if (OnOverlayItem(nId))
+        return true;
     for (auto fnTable :
          {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands,
           DataTableCommands})

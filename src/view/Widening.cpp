@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -77,15 +78,18 @@ double xygraph::CurvesTop(int nAxis) const
         const xycurve& curve = Series(nSeries);
         if (curve.m_bShow == 0 || (nAxis != AXIS_WIND && s_anSeriesAxis[nSeries] != nAxis))
             continue;
-        for (int k = 0; k < RUN_SLOTS; ++k)
-        {
-            for (double dValue : {curve.m_adRun[k], curve.m_adOverlay[k]})
+        // The run and every overlay shown.
+        std::vector<const double*> apSlots{curve.m_adRun};
+        for (int nOverlay = 0; nOverlay <= int(m_overlays.m_aAdded.size()); ++nOverlay)
+            if (IsOverlayShown(*this, nOverlay))
+                apSlots.push_back(OverlaySlots(*this, nOverlay, nSeries));
+        for (const double* adSlots : apSlots)
+            for (int k = 0; k < RUN_SLOTS; ++k)
             {
-                if (dValue == EMPTY_SLOT)
+                if (adSlots[k] == EMPTY_SLOT)
                     continue;
-                dTop = std::max(dTop, nAxis == AXIS_WIND ? k / 10.0 : std::fabs(dValue));
+                dTop = std::max(dTop, nAxis == AXIS_WIND ? k / 10.0 : std::fabs(adSlots[k]));
             }
-        }
     }
     return dTop;
 }

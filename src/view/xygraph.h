@@ -1,9 +1,10 @@
 #pragma once
 
-#include "view/xyaxis.h"
-#include "platform/DC.h"
 #include "model/RunTable.h"
 #include "model/TestFileReader.h"
+#include "platform/DC.h"
+#include "view/SeriesColours.h"
+#include "view/xyaxis.h"
 
 #include <cstdint>
 #include <istream>
@@ -70,10 +71,11 @@ public:
     bool WidenOneStep(int nAxis, double dValue);
     // As many steps as it takes to show dValue, at the top at most; true when it widened.
     bool WidenToHold(int nAxis, double dValue);
-    // Every axis widened to show the curves switched on, run and overlay; true when any was.
+    // Every axis widened to show the curves switched on, run and overlays shown; true when any
+    // was.
     bool WidenToHoldCurves();
-    // The largest value the curves switched on reach on an axis, run and overlay: the speed of
-    // the highest filled slot on the wind axis, the largest magnitude on the others (they are
+    // The largest value the curves switched on reach on an axis, run and overlays shown: the speed
+    // of the highest filled slot on the wind axis, the largest magnitude on the others (they are
     // drawn mirrored); 0 when they hold nothing.
     double CurvesTop(int nAxis) const;
 
@@ -107,11 +109,12 @@ public:
     // ten-thousandths on y) with the pen and raster operation given.
     void DrawPlotLine(CDC* pDC, CPoint ptFrom, CPoint ptTo, int nRop, COLORREF cr,
                       int nPenStyle) const;
+    // The series' entries, then one entry per shown overlay, named as ShownRuns names it.
     void DrawLegend(CDC* pDC) const;
     void DrawComments(CDC* pDC) const;
     void ShowSpeedMarker(CDC* pDC, double dWind, int bShow) const;
-    // Overlays, then runs, of Lift, Drag, Cd and L/D over the wind range shown; then the
-    // comment lines.
+    // Overlays (Set Overlay's, then the added ones, those shown), then runs, of Lift, Drag, Cd
+    // and L/D over the wind range shown; then the comment lines.
     void DrawCurves(CDC* pDC, int nRop) const;
 
 
@@ -141,6 +144,8 @@ public:
     const xyaxis& SeriesAxis(int nIndex) const;
 
 private:
+    // The curve's switch and pen style with the slots, colour and dash given.
     void DrawSpan(CDC* pDC, const xycurve& curve, const double* adSlots, COLORREF cr,
-                  const xyaxis& axis, double dFrom, double dTo, int nRop) const;
+                  const xyaxis& axis, double dFrom, double dTo, int nRop,
+                  const CDash& dash = SOLID_DASH) const;
 };

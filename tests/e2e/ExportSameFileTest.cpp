@@ -87,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         CSameFileCase{"Overlay",
                       "other.pdf",
                       {"--overlay", "other.pdf", "run.csv"},
+                      "the same file as the overlay"},
+        CSameFileCase{"LaterOverlay",
+                      "other.pdf",
+                      {"--overlay", "run.csv", "--overlay", "other.pdf", "run.csv"},
                       "the same file as the overlay"}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 

@@ -5,6 +5,10 @@
 #include "model/RunSeries.h"
 #include "model/TestFileWriter.h"
 #include "model/WindSpeed.h"
+#include "view/ShownRuns.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +57,40 @@ TEST_F(AnalysisPanelTest, ViewAnalysisShowsTheWholeRunsReportAndHidesItAgain)
     EXPECT_TRUE(m_pView->OnCmdMsg(ID_VIEW_ANALYSIS));
     EXPECT_FALSE(m_wnd.m_bAnalysisShown);
     EXPECT_FALSE(m_wnd.IsTimerRunning(SAMPLE_TIMER_ID));
+}
+
+TEST_F(AnalysisPanelTest, EveryShownOverlayFollowsTheRunUnderItsName)
+{
+    // The run becomes Set Overlay's, then a weaker one is recorded; a further overlay added.
+    m_pView->OnCmdMsg(ID_OVERLAY_SET);
+    RecordKind(SAMPLE_END_MOTION);
+    for (double dWind : {10.0, 20.0, 30.0})
+        Record(dWind, 0.0005 * dWind * dWind, 0.0001 * dWind * dWind);
+    auto pAdded = std::make_unique<CAddedOverlay>();
+    pAdded->m_strName = "sphere.ZRV";
+    const CRunSeries overlay = ShownRuns(Graph()).at(1).m_series;
+    for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
+        std::copy(Graph().Series(nSeries).m_adOverlay,
+                  Graph().Series(nSeries).m_adOverlay + RUN_SLOTS, pAdded->m_aadSlots[nSeries]);
+    Graph().m_overlays.m_aAdded.push_back(*pAdded);
+    ++Graph().m_overlays.m_nRevision;
+
+    m_pView->OnViewAnalysis();
+    CReportRequest request;
+    request.m_basis = CurrentBasisOf(Graph());
+    std::string strOverlay;
+    request.m_strFile = "Overlay";
+    ASSERT_EQ(WriteSeriesReport(overlay, request, strOverlay), "");
+    std::string strAdded;
+    request.m_strFile = "sphere.ZRV";
+    ASSERT_EQ(WriteSeriesReport(overlay, request, strAdded), "");
+    EXPECT_EQ(m_wnd.m_strAnalysis,
+              Report(std::nullopt, std::nullopt) + "\n" + strOverlay + "\n" + strAdded);
+
+    // Hidden, it leaves the panel at the next tick.
+    ASSERT_TRUE(m_pView->OnCmdMsg(ID_OVERLAY_SHOW_FIRST + 1));
+    Tick();
+    EXPECT_EQ(m_wnd.m_strAnalysis, Report(std::nullopt, std::nullopt) + "\n" + strOverlay);
 }
 
 TEST_F(AnalysisPanelTest, ItCoversTheSelectionAndFollowsTheRunAtEachTick)

@@ -100,7 +100,7 @@ TEST_F(BatchExportTest, ScalesHoldTheDataUnlessGiven)
 TEST_F(BatchExportTest, OverlayIsDrawnInItsColours)
 {
     CExportRequest request;
-    request.m_strOverlay = WriteTest("before.ZRV", {10.0, 20.0, 30.0}, 0.2, 0.1);
+    request.m_astrOverlays = {WriteTest("before.ZRV", {10.0, 20.0, 30.0}, 0.2, 0.1)};
     request.m_strTest = WriteTest("after.ZRV", {12.0, 22.0}, 0.3, 0.1);
     request.m_strOut = PathOf("both.svg");
     request.m_nWidth = 640;
@@ -155,7 +155,8 @@ TEST_F(BatchExportTest, FailuresNameThePathAndTheReason)
         CExportRequest request;
         request.m_strOut = test.m_strOut;
         request.m_strTest = test.m_strTest;
-        request.m_strOverlay = test.m_strOverlay;
+        if (!test.m_strOverlay.empty())
+            request.m_astrOverlays = {test.m_strOverlay};
         EXPECT_EQ(RunExport(request), test.m_strLine);
         EXPECT_FALSE(fs::exists(test.m_strOut)) << test.m_strOut;
     }

@@ -4,7 +4,9 @@
 #include "model/NearestSlot.h"
 #include "view/PointerWind.h"
 
+#include <algorithm>
 #include <clocale>
+#include <memory>
 #include <vector>
 
 namespace
@@ -113,6 +115,30 @@ TEST_P(CursorReadoutTest, RunAndOverlayEachAtTheirOwnNearestSlot)
     EXPECT_EQ(m_pView->CursorReadout(MIDDLE),
               "Cursor: 42.4 MPH. | Run at 45.0 MPH.: Lift -0.500 lbs., Drag 0.375 lbs. | "
               "Overlay at 30.0 MPH.: Lift +0.250 lbs., Drag 0.125 lbs.");
+}
+
+TEST_P(CursorReadoutTest, EveryShownOverlayByItsFileName)
+{
+    Record(40.0, 0.5, 0.25);
+    for (const char* pszName : {"plate.ZRV", "sphere.ZRV"})
+    {
+        auto pOverlay = std::make_unique<CAddedOverlay>();
+        pOverlay->m_strName = pszName;
+        for (auto& adSlots : pOverlay->m_aadSlots)
+            std::fill(std::begin(adSlots), std::end(adSlots), EMPTY_SLOT);
+        pOverlay->m_aadSlots[0][420] = 0.125;
+        pOverlay->m_aadSlots[1][420] = 0.075;
+        Graph().m_overlays.m_aAdded.push_back(*pOverlay);
+    }
+    EXPECT_EQ(m_pView->CursorReadout(MIDDLE),
+              "Cursor: 42.4 MPH. | Run at 40.0 MPH.: Lift +0.500 lbs., Drag 0.250 lbs. | "
+              "plate.ZRV at 42.0 MPH.: Lift +0.125 lbs., Drag 0.075 lbs. | "
+              "sphere.ZRV at 42.0 MPH.: Lift +0.125 lbs., Drag 0.075 lbs.");
+    // A hidden one is left out.
+    Graph().m_overlays.m_aAdded[0].m_bShown = false;
+    EXPECT_EQ(m_pView->CursorReadout(MIDDLE),
+              "Cursor: 42.4 MPH. | Run at 40.0 MPH.: Lift +0.500 lbs., Drag 0.250 lbs. | "
+              "sphere.ZRV at 42.0 MPH.: Lift +0.125 lbs., Drag 0.075 lbs.");
 }
 
 TEST_P(CursorReadoutTest, MetricUnitsAndTheV6sDecimals)
