@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -161,10 +163,12 @@ void CDataTableDock::SetTable(std::shared_ptr<const ITextTable> pTable)
 void CDataTableDock::FitColumns()
 {
     // Each column as wide as its heading or a number as wide as the widest a run holds, and
-    // the table as wide as its columns: nothing to scroll sideways.
+    // the dock as wide as its columns where the window has room: nothing to scroll sideways.
     const QFontMetrics metrics = m_pTable->fontMetrics();
     const int nNumber = metrics.horizontalAdvance(QStringLiteral("-000.0000"));
-    int nWidth = 2 * m_pTable->frameWidth() + m_pTable->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = widget()->layout()->contentsMargins();
+    int nWidth = margins.left() + margins.right() + 2 * m_pTable->frameWidth() +
+                 m_pTable->verticalScrollBar()->sizeHint().width();
     for (int nColumn = 0; nColumn < m_pModel->columnCount(); ++nColumn)
     {
         const QString strHeading =
@@ -174,7 +178,8 @@ void CDataTableDock::FitColumns()
         m_pTable->setColumnWidth(nColumn, nColumnWidth);
         nWidth += nColumnWidth;
     }
-    m_pTable->setMinimumWidth(nWidth);
+    if (auto* pWindow = qobject_cast<QMainWindow*>(parentWidget()))
+        pWindow->resizeDocks({this}, {nWidth}, Qt::Horizontal);
 }
 
 std::pair<int, int> CDataTableDock::SelectedRows() const
