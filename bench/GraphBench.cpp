@@ -1,4 +1,5 @@
-// Drawing costs of the graph: one recorded sample, a full repaint on screen, a printed page.
+// Drawing costs of the graph: one recorded sample, a full repaint on screen, a printed page;
+// the first two also with all eight overlays full and shown (Set Overlay's and seven added).
 #include "GraphScene.h"
 
 #include "qt/QtDC.h"
@@ -10,10 +11,12 @@ namespace
 
 // Samples walking up and down the wind range with neighbours 1 to 10 slots apart, all four
 // curves shown, on a 1920 x 1080 picture.
-void BM_RecordSample(benchmark::State& state)
+void RecordSamples(benchmark::State& state, bool bEightOverlays)
 {
     CSceneView view;
     view.ShowAllCurves();
+    if (bEightOverlays)
+        view.FillEveryOverlay();
     QImage image = NewScreenImage(1920, 1080);
     CQtDC dc(&image);
     view.Graph().m_rcClient = {0, 0, 1920, 1080};
@@ -36,15 +39,31 @@ void BM_RecordSample(benchmark::State& state)
                           SAMPLE_RECORD);
     }
 }
+
+void BM_RecordSample(benchmark::State& state)
+{
+    RecordSamples(state, false);
+}
 BENCHMARK(BM_RecordSample)->Unit(benchmark::kMicrosecond);
 
-// A full repaint with every run and overlay slot of all four curves filled.
-void FullRepaint(benchmark::State& state, int nWidth, int nHeight, bool bPrinting)
+void BM_RecordSampleEightOverlays(benchmark::State& state)
+{
+    RecordSamples(state, true);
+}
+BENCHMARK(BM_RecordSampleEightOverlays)->Unit(benchmark::kMicrosecond);
+
+// A full repaint with every run and overlay slot of all four curves filled; with eight
+// overlays the legend names them all.
+void FullRepaint(benchmark::State& state, int nWidth, int nHeight, bool bPrinting,
+                 bool bEightOverlays = false)
 {
     CSceneView view;
     view.ShowAllCurves();
     view.FillRun(0, LAST_SLOT, 1.0, false);
-    view.FillRun(0, LAST_SLOT, 0.8, true);
+    if (bEightOverlays)
+        view.FillEveryOverlay();
+    else
+        view.FillRun(0, LAST_SLOT, 0.8, true);
     QImage image = NewScreenImage(nWidth, nHeight);
     CQtDC dc(&image, bPrinting);
     view.Graph().m_rcClient = {0, 0, nWidth, nHeight};
@@ -63,6 +82,12 @@ void BM_RepaintScreen(benchmark::State& state)
     FullRepaint(state, 1920, 1080, false);
 }
 BENCHMARK(BM_RepaintScreen)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintScreenEightOverlays(benchmark::State& state)
+{
+    FullRepaint(state, 1920, 1080, false, true);
+}
+BENCHMARK(BM_RepaintScreenEightOverlays)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintPrinterPage(benchmark::State& state)
 {

@@ -94,6 +94,16 @@ protected:
         return InPlotSquare(image, 108, y + 20, 400, y - 15);
     }
 
+    // Of two overlays, the one in rgbGone is absent, curves and legend entry; the one in rgbLeft
+    // is drawn, its entry first in the legend and alone.
+    static void ExpectOnlyOneDrawn(const QImage& image, QRgb rgbGone, QRgb rgbLeft)
+    {
+        EXPECT_EQ(Count(image, rgbGone), 0);
+        EXPECT_GT(Count(image, rgbLeft), 300);
+        EXPECT_GT(Count(image, rgbLeft, EntryLine(image, 0)), 30);
+        EXPECT_EQ(Count(image, BLACK, EntryText(image, 1)), 0);
+    }
+
     QTemporaryDir m_dir;
     QImage m_empty;
 };
@@ -123,12 +133,7 @@ TEST_F(OverlayPictureTest, HiddenOverlayIsAbsentUntilShownAgain)
     Add("sphere.ZRV", 0.7);
     const QImage both = Paint();
     ASSERT_TRUE(m_pView->OnCmdMsg(ID_OVERLAY_SHOW_FIRST + 2));
-    const QImage hidden = Paint();
-    EXPECT_EQ(Count(hidden, ORANGE), 0);
-    EXPECT_GT(Count(hidden, MAGENTA), 300);
-    // Its legend entry goes too; the one shown keeps the first place.
-    EXPECT_EQ(Count(hidden, BLACK, EntryText(hidden, 1)), 0);
-    EXPECT_GT(Count(hidden, MAGENTA, EntryLine(hidden, 0)), 30);
+    ExpectOnlyOneDrawn(Paint(), ORANGE, MAGENTA);
     ASSERT_TRUE(m_pView->OnCmdMsg(ID_OVERLAY_SHOW_FIRST + 2));
     EXPECT_EQ(Paint(), both);
 }
@@ -138,11 +143,7 @@ TEST_F(OverlayPictureTest, RemovedOverlayGoesAndTheOthersKeepTheirLook)
     Add("plate.ZRV", 1.0);
     Add("sphere.ZRV", 0.7);
     ASSERT_TRUE(m_pView->OnCmdMsg(ID_OVERLAY_REMOVE_FIRST + 1));
-    const QImage image = Paint();
-    EXPECT_EQ(Count(image, MAGENTA), 0);
-    EXPECT_GT(Count(image, ORANGE), 300);
-    EXPECT_GT(Count(image, ORANGE, EntryLine(image, 0)), 30);
-    EXPECT_EQ(Count(image, BLACK, EntryText(image, 1)), 0);
+    ExpectOnlyOneDrawn(Paint(), MAGENTA, ORANGE);
     // The next one added takes the free look.
     Add("wing.ZRV", 0.4);
     EXPECT_GT(Count(Paint(), MAGENTA), 300);

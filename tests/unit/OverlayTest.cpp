@@ -99,3 +99,43 @@ TEST_F(OverlayTest, HiddenCurveDrawsNeitherRunNorOverlay)
 }
 
 } // namespace
+
+namespace
+{
+
+// A file added in the other units, and a change of units afterwards: the added overlay is in
+// the graph's units each time, as Set Overlay's is.
+TEST_F(OverlayTest, AddedOverlayFollowsTheGraphsUnits)
+{
+    MakeView(0);
+    // 0.3175 kg at 48.3 kph is 0.7 lbs at 30.0 mph.
+    Graph().StoreSample(483, 0.7 * 0.453592, 0.1, 48.3);
+    Graph().StoreSample(600, 0.5, 0.2, 60.0);
+    const std::string strPath = PathOf("metric.ZRV");
+    WriteBytes(strPath, FormatTestFile(Graph()));
+    MakeView(1);
+    ASSERT_TRUE(m_pView->AddOverlayFile(strPath));
+    ASSERT_EQ(Graph().m_overlays.m_aAdded.size(), 1u);
+    const CAddedOverlay& overlay = Graph().m_overlays.m_aAdded.front();
+    EXPECT_EQ(overlay.m_strName, "metric.ZRV");
+    EXPECT_NEAR(overlay.m_aadSlots[0][300], 0.7, 1e-5);
+    EXPECT_EQ(overlay.m_aadSlots[0][483], EMPTY_SLOT);
+
+    Graph().SetUnits(0);
+    EXPECT_EQ(overlay.m_aadSlots[0][300], EMPTY_SLOT);
+    EXPECT_NEAR(overlay.m_aadSlots[0][483], 0.7 * 0.453592, 1e-5);
+}
+
+TEST_F(OverlayTest, AFileThatCannotBeReadIsNotAddedAndSaysWhy)
+{
+    WriteBytes(PathOf("notes.ZRV"), "ZRV\n");
+    for (const char* pszName : {"none.ZRV", "notes.ZRV"})
+        EXPECT_FALSE(m_pView->AddOverlayFile(PathOf(pszName)));
+    EXPECT_TRUE(Graph().m_overlays.m_aAdded.empty());
+    EXPECT_EQ(m_ui.Texts(),
+              (std::vector<std::string>{
+                  "The overlay was not added: " + PathOf("none.ZRV") + ": not found.",
+                  "The overlay was not added: " + PathOf("notes.ZRV") + ": not a test file."}));
+}
+
+} // namespace
