@@ -1,5 +1,7 @@
 #include "FileTestSupport.h"
 
+#include "model/TestFileWriter.h"
+
 #include <algorithm>
 
 namespace
@@ -129,6 +131,7 @@ TEST_F(OverlayTest, AddedOverlayFollowsTheGraphsUnits)
 TEST_F(OverlayTest, AFileThatCannotBeReadIsNotAddedAndSaysWhy)
 {
     WriteBytes(PathOf("notes.ZRV"), "ZRV\n");
+    m_ui.m_anAnswers = {IDOK, IDOK};
     for (const char* pszName : {"none.ZRV", "notes.ZRV"})
         EXPECT_FALSE(m_pView->AddOverlayFile(PathOf(pszName)));
     EXPECT_TRUE(Graph().m_overlays.m_aAdded.empty());
