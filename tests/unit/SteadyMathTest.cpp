@@ -178,7 +178,8 @@ TEST(SweepTableTest, CsvHasUnitsInTheHeaderAndDotsWhateverTheLocale)
     CGermanLocale locale;
     CSweepTable table{
         0,
-        {MakeSweepRow(1, 16.1, StatsOf(STEADY_READINGS), {0, 1.2, 1.0, 2.5, STANDARD_AIR_KELVIN})}};
+        {MakeSweepRow(1, 16.1, StatsOf(STEADY_READINGS), {0, 1.2, 1.0, 2.5, STANDARD_AIR_KELVIN})},
+        {}};
     const std::string strCsv = SweepCsv(table);
     const std::string strHeader = "point,target_kph,wind_kph,wind_sd_kph,lift_kg,lift_sd_kg,"
                                   "drag_kg,drag_sd_kg,cl,cd,l_d,q_pa,re,readings,settle_s,steady,"
@@ -202,7 +203,8 @@ TEST(SweepTableTest, WindowJoinsEachSpreadToItsMean)
 {
     CSweepTable table{1,
                       {MakeSweepRow(1, 30.0, StatsOf(STEADY_READINGS),
-                                    {1, STANDARD_AIR_DENSITY, 1.0, 1.0, STANDARD_AIR_KELVIN})}};
+                                    {1, STANDARD_AIR_DENSITY, 1.0, 1.0, STANDARD_AIR_KELVIN})},
+                      {}};
     const std::vector<std::string> astrHeadings = SweepWindowHeadings(1);
     const std::vector<std::string> astrExpected = {
         "Point", "Target (mph)",    "Wind (mph)", "Lift (lbs)", "Drag (lbs)", "CL",    "CD",
