@@ -45,3 +45,4 @@ constexpr int ID_SWEEP_ESCAPE = 32913;
 // The graph's analysis.
 constexpr int ID_VIEW_CLEAR_SELECTION = 32920;
 constexpr int ID_VIEW_ANALYSIS = 32921;
+constexpr int ID_VIEW_PLOT = 32922;

@@ -8,7 +8,7 @@ namespace
 {
 
 constexpr CQuantityName QUANTITIES[] = {
-    {EQuantity::Wind, "wind", "Wind"}, {EQuantity::V2, "v2", "V\u00b2"},
+    {EQuantity::Wind, "wind", "Wind"}, {EQuantity::V2, "v2", "V\xB2"},
     {EQuantity::Lift, "lift", "Lift"}, {EQuantity::Drag, "drag", "Drag"},
     {EQuantity::Cd, "cd", "Cd"},       {EQuantity::LD, "l_d", "L/D"},
     {EQuantity::Q, "q", "q"},          {EQuantity::Cl, "cl", "CL"},
@@ -45,12 +45,12 @@ std::string QuantityTitle(EQuantity eQuantity, int nUnits)
     case EQuantity::Wind:
         return strTitle + " (" + units.m_pszSpeedId + ")";
     case EQuantity::V2:
-        return strTitle + " (" + units.m_pszSpeedId + "\u00b2)";
+        return strTitle + " (" + units.m_pszSpeedId + "\xB2)";
     case EQuantity::Lift:
     case EQuantity::Drag:
         return strTitle + " (" + units.m_pszForce + ")";
     case EQuantity::Q:
-        return strTitle + " (" + units.m_pszPressure + ")";
+        return strTitle + " (" + units.m_pszPressureText + ")";
     default:
         return strTitle;
     }

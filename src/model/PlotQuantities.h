@@ -27,7 +27,7 @@ struct CQuantityName
 {
     EQuantity m_eQuantity;
     const char* m_pszId;    // on the command line: "wind", "v2", ..., "cd_si", "re"
-    const char* m_pszTitle; // in the window and on the axis: "Wind", "V²", ..., "CD", "Re"
+    const char* m_pszTitle; // in the window and on the axis: "Wind", "V\xB2", ..., "CD", "Re"
 };
 
 // Every quantity in the order the window lists them.
@@ -35,8 +35,8 @@ std::span<const CQuantityName> Quantities();
 const CQuantityName& QuantityName(EQuantity eQuantity);
 // The quantity with this command-line id; none for any other text.
 std::optional<EQuantity> QuantityOfId(std::string_view svId);
-// The axis title with its unit in the units of nUnits: "Wind (mph)", "V² (mph²)", "q (psf)",
-// "CL"; UTF-8.
+// The axis title with its unit in the units of nUnits: "Wind (mph)", "V\xB2 (mph\xB2)", "q (Pa)",
+// "CL". Windows-1252, as the program's drawn texts are.
 std::string QuantityTitle(EQuantity eQuantity, int nUnits);
 
 // The quantity at slot nSlot of a run recorded in air.m_nUnits: the wind is nSlot / 10 in the

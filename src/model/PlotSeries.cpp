@@ -7,11 +7,23 @@
 
 namespace
 {
+constexpr CPlotPreset PRESETS[] = {
+    {"Drag polar (CL against CD)", {EQuantity::Cl, EQuantity::CdSi, false, false}},
+    {"CD against Reynolds number", {EQuantity::CdSi, EQuantity::Re, true, false}},
+    {"Drag against V\xB2", {EQuantity::Drag, EQuantity::V2, false, false}},
+    {"L/D against CL", {EQuantity::LD, EQuantity::Cl, false, false}},
+};
+
 bool Plottable(double dValue, bool bLog)
 {
     return std::isfinite(dValue) && (!bLog || dValue > 0);
 }
 } // namespace
+
+std::span<const CPlotPreset> PlotPresets()
+{
+    return PRESETS;
+}
 
 CPlotSeries BuildPlotSeries(const std::string& strName, const CRunSeries& run,
                             const CPlotAxes& axes, const CAirConditions& air)

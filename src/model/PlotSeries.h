@@ -23,6 +23,15 @@ struct CPlotPoint
     bool operator==(const CPlotPoint&) const = default;
 };
 
+// The pictures of the wind tunnel, ready to choose: "Drag polar (CL against CD)", "CD against
+// Reynolds number" (its Re axis logarithmic), "Drag against V²", "L/D against CL".
+struct CPlotPreset
+{
+    const char* m_pszName; // Windows-1252
+    CPlotAxes m_axes;
+};
+std::span<const CPlotPreset> PlotPresets();
+
 // One run's points in slot order, and how many of its recorded slots are not among them.
 struct CPlotSeries
 {

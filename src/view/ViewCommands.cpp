@@ -5,7 +5,7 @@
 bool CZRVView::OnCmdMsg(int nId)
 {
     for (auto fnTable :
-         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands})
+         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands, PlotCommands})
     {
         for (const CViewCommand& command : fnTable())
         {

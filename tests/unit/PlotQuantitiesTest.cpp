@@ -110,9 +110,10 @@ TEST(PlotQuantityNamesTest, IdsReadBackAndOthersAreRefused)
 
 TEST(PlotQuantityNamesTest, TitlesCarryTheUnitsOfTheMode)
 {
-    EXPECT_EQ(QuantityTitle(EQuantity::V2, 1), "V\u00b2 (mph\u00b2)");
+    EXPECT_EQ(QuantityTitle(EQuantity::V2, 1), "V\xB2 (mph\xB2)");
     EXPECT_EQ(QuantityTitle(EQuantity::Drag, 0), "Drag (kg)");
     EXPECT_EQ(QuantityTitle(EQuantity::Q, 0), "q (Pa)");
+    EXPECT_EQ(QuantityTitle(EQuantity::Q, 1), "q (lb/ft\xB2)");
     EXPECT_EQ(QuantityTitle(EQuantity::CdSi, 1), "CD");
 }
 
