@@ -221,6 +221,15 @@ void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int 
     const int nRow = nTextPixels * 3 / 2;
     const int nLeft = rcFrame.right - nWidest - nStroke - nTextPixels;
     int y = rcFrame.top + nTextPixels / 2;
+    // On a white ground of its own, over the lines it may cover.
+    CBrush brush(PAGE_COLOUR);
+    CBrush* pOldBrush = dc.SelectObject(&brush);
+    CPen penEdge(PS_SOLID, 0, GRID_COLOUR);
+    CPen* pOldPen = dc.SelectObject(&penEdge);
+    dc.Rectangle(nLeft - nTextPixels / 2, y - nTextPixels / 4, rcFrame.right - nTextPixels / 2,
+                 y + nRow * static_cast<int>(picture.m_aLines.size()) + nTextPixels / 4);
+    dc.SelectObject(pOldPen);
+    dc.SelectObject(pOldBrush);
     for (const CPlotLine& line : picture.m_aLines)
     {
         CPen pen(PS_SOLID, 0, line.m_cr);
@@ -291,12 +300,20 @@ void DrawPlot(CDC& dc, const CPlotPicture& picture)
     dc.TextOut(rcFrame.left, nText, picture.m_strYTitle + " against " + picture.m_strXTitle);
     dc.TextOut(rcFrame.left, nText * 5 / 2, DroppedNote(picture));
     DrawTicks(dc, frame, nText);
+    // The outline again, over the grid's dots that meet it.
+    dc.MoveTo(rcFrame.left, rcFrame.top);
+    for (const CPoint& pt : {CPoint{rcFrame.right - 1, rcFrame.top},
+                             CPoint{rcFrame.right - 1, rcFrame.bottom - 1},
+                             CPoint{rcFrame.left, rcFrame.bottom - 1},
+                             CPoint{rcFrame.left, rcFrame.top}})
+        dc.LineTo(pt.x, pt.y);
     dc.TextOut(rcFrame.left + (rcFrame.Width() - TextWidth(picture.m_strXTitle, nText)) / 2,
                rcFrame.bottom + nText * 2, picture.m_strXTitle);
     CFont fontTurned;
     CreateArialFont(fontTurned, -nText, true);
     dc.SelectObject(&fontTurned);
-    dc.TextOut(nText / 2,
+    // A turned text's cell lies to the left of its point.
+    dc.TextOut(nText * 2,
                rcFrame.top + (rcFrame.Height() - TextWidth(picture.m_strYTitle, nText)) / 2,
                picture.m_strYTitle);
     dc.SelectObject(&font);
