@@ -1,6 +1,5 @@
 #include "qt/PlotWindow.h"
 
-#include "qt/QtDC.h"
 #include "qt/Windows1252.h"
 #include "view/CZRVView.h"
 #include "view/Export.h"
@@ -9,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,35 +28,36 @@ CPlotCanvas::CPlotCanvas(QWidget* pParent) : QWidget(pParent)
 
 void CPlotCanvas::SetPicture(const CPlotPicture& picture)
 {
-    if (picture == m_picture && !m_image.isNull())
-        return;
     m_picture = picture;
-    Draw();
-    update();
+    Show();
 }
 
-void CPlotCanvas::Draw()
+void CPlotCanvas::Show()
 {
     const qreal dRatio = devicePixelRatioF();
     const QSize size = (QSizeF(this->size()) * dRatio).toSize();
-    if (m_image.size() != size)
-        m_image = QImage(size, QImage::Format_RGB32);
-    if (m_image.isNull())
+    const std::optional<QRect> rcChanged = m_plot.Show(m_picture, size.width(), size.height());
+    if (!rcChanged)
         return;
-    m_image.setDevicePixelRatio(dRatio);
-    CQtDC dc(&m_image);
-    DrawPlot(dc, m_picture);
+    // The device pixels changed, in the widget's coordinates, rounded outwards.
+    update(QRectF(QPointF(rcChanged->topLeft()) / dRatio,
+                  QSizeF(rcChanged->size()) / dRatio)
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
 }
 
-void CPlotCanvas::paintEvent(QPaintEvent*)
+void CPlotCanvas::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_image);
+    painter.setClipRegion(pEvent->region());
+    // Device pixels one to one.
+    const QImage& image = m_plot.Image();
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
 }
 
 void CPlotCanvas::resizeEvent(QResizeEvent*)
 {
-    Draw();
+    Show();
 }
 
 CPlotWindow::CPlotWindow(CZRVView& view, QWidget* pParent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/PlotDrawing.h"
+#include "qt/PlotImage.h"
 
 #include <QDialog>
 #include <QImage>
@@ -18,9 +18,9 @@ class CPlotCanvas : public QWidget
 
 public:
     explicit CPlotCanvas(QWidget* pParent = nullptr);
-    // Shows this picture from now on; drawn again only when it differs.
+    // Shows this picture from now on; what differs is drawn again, and only that.
     void SetPicture(const CPlotPicture& picture);
-    const QImage& Image() const { return m_image; }
+    const QImage& Image() const { return m_plot.Image(); }
     QSize sizeHint() const override { return {720, 480}; }
 
 protected:
@@ -28,11 +28,12 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    // The image at the widget's size times the screen's ratio, with the picture on it.
-    void Draw();
+    // The picture at the widget's size times the screen's ratio; the window's part that
+    // changed is painted again.
+    void Show();
 
     CPlotPicture m_picture;
-    QImage m_image;
+    CPlotImage m_plot;
 };
 
 // View, Plot: a chosen quantity against another for the run and the overlay, each in its

@@ -162,6 +162,17 @@ private:
     }
 };
 
+CAxisRange RangeOfLayout(const std::array<double, 3>& adRange, bool bLog)
+{
+    return {adRange[0], adRange[1], adRange[2], bLog};
+}
+
+CPlotFrame FrameOf(const CPlotLayout& layout, const CPlotAxes& axes)
+{
+    return {layout.m_rcFrame, RangeOfLayout(layout.m_adRangeX, axes.m_bLogX),
+            RangeOfLayout(layout.m_adRangeY, axes.m_bLogY)};
+}
+
 void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
 {
     CPen penGrid(PS_DOT, 0, GRID_COLOUR);
@@ -269,13 +280,84 @@ std::string DroppedNote(const CPlotPicture& picture)
     return strCount + "without a value";
 }
 
-void DrawPlot(CDC& dc, const CPlotPicture& picture)
+CPlotLayout LayoutOf(const CPlotPicture& picture, int nWidth, int nHeight)
 {
-    const int nWidth = dc.GetDeviceCaps(HORZRES);
-    const int nHeight = dc.GetDeviceCaps(VERTRES);
-    const int nText = std::max(
+    CPlotLayout layout;
+    layout.m_nWidth = nWidth;
+    layout.m_nHeight = nHeight;
+    layout.m_nText = std::max(
         BASE_TEXT_PIXELS,
         static_cast<int>(std::lround(BASE_TEXT_PIXELS * std::min(nWidth, nHeight) / BASE_SIDE)));
+    const int nText = layout.m_nText;
+    layout.m_rcFrame = {nText * 8, nText * 4, nWidth - nText * 2, nHeight - nText * 4};
+    const CAxisRange rangeX = RangeOf(picture, true);
+    const CAxisRange rangeY = RangeOf(picture, false);
+    layout.m_adRangeX = {rangeX.m_dLow, rangeX.m_dHigh, rangeX.m_dStep};
+    layout.m_adRangeY = {rangeY.m_dLow, rangeY.m_dHigh, rangeY.m_dStep};
+    return layout;
+}
+
+bool SameBackground(const CPlotPicture& pictureA, const CPlotPicture& pictureB)
+{
+    if (!(pictureA.m_axes == pictureB.m_axes) || pictureA.m_strXTitle != pictureB.m_strXTitle ||
+        pictureA.m_strYTitle != pictureB.m_strYTitle ||
+        pictureA.m_aLines.size() != pictureB.m_aLines.size() ||
+        DroppedNote(pictureA) != DroppedNote(pictureB))
+        return false;
+    for (size_t i = 0; i < pictureA.m_aLines.size(); ++i)
+        if (pictureA.m_aLines[i].m_series.m_strName != pictureB.m_aLines[i].m_series.m_strName ||
+            pictureA.m_aLines[i].m_cr != pictureB.m_aLines[i].m_cr)
+            return false;
+    return true;
+}
+
+std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPicture& picture,
+                                 const CPlotLayout& layout)
+{
+    const CPlotFrame frame = FrameOf(layout, picture.m_axes);
+    std::optional<CRect> rcChanged;
+    const auto fnTakeIn = [&](const std::vector<CPlotPoint>& aPoints, size_t nFrom, size_t nTo) {
+        // The stretch's points and the neighbours its segments run to.
+        nFrom = nFrom > 0 ? nFrom - 1 : 0;
+        nTo = std::min(nTo + 1, aPoints.size());
+        for (size_t i = nFrom; i < nTo; ++i)
+        {
+            const int x = frame.X(aPoints[i].m_dX);
+            const int y = frame.Y(aPoints[i].m_dY);
+            // A line's last pixel and a lone point's dot lie one to the right.
+            const CRect rcPoint{x - 1, y - 1, x + 3, y + 2};
+            rcChanged = rcChanged ? CRect{std::min(rcChanged->left, rcPoint.left),
+                                          std::min(rcChanged->top, rcPoint.top),
+                                          std::max(rcChanged->right, rcPoint.right),
+                                          std::max(rcChanged->bottom, rcPoint.bottom)}
+                                  : rcPoint;
+        }
+    };
+    for (size_t nLine = 0; nLine < picture.m_aLines.size(); ++nLine)
+    {
+        const std::vector<CPlotPoint>& aOld = pictureShown.m_aLines[nLine].m_series.m_aPoints;
+        const std::vector<CPlotPoint>& aNew = picture.m_aLines[nLine].m_series.m_aPoints;
+        // What lies between the equal beginning and the equal end changed.
+        size_t nFirst = 0;
+        while (nFirst < aOld.size() && nFirst < aNew.size() && aOld[nFirst] == aNew[nFirst])
+            ++nFirst;
+        size_t nSame = 0;
+        while (nSame < aOld.size() - nFirst && nSame < aNew.size() - nFirst &&
+               aOld[aOld.size() - 1 - nSame] == aNew[aNew.size() - 1 - nSame])
+            ++nSame;
+        if (nFirst + nSame == aOld.size() && nFirst + nSame == aNew.size())
+            continue;
+        fnTakeIn(aOld, nFirst, aOld.size() - nSame);
+        fnTakeIn(aNew, nFirst, aNew.size() - nSame);
+    }
+    return rcChanged;
+}
+
+void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout)
+{
+    const int nText = layout.m_nText;
+    const CRect& rcFrame = layout.m_rcFrame;
+    const CPlotFrame frame = FrameOf(layout, picture.m_axes);
     dc.SetMapMode(MM_TEXT);
     dc.SetViewportOrg(0, 0);
     dc.SetClipRect(std::nullopt);
@@ -286,21 +368,17 @@ void DrawPlot(CDC& dc, const CPlotPicture& picture)
     CBrush* pOldBrush = dc.SelectObject(&brushPage);
     CPen penPage(PS_SOLID, 0, PAGE_COLOUR);
     CPen* pOldPen = dc.SelectObject(&penPage);
-    dc.Rectangle(0, 0, nWidth, nHeight);
+    dc.Rectangle(0, 0, layout.m_nWidth, layout.m_nHeight);
     CPen penFrame(PS_SOLID, 0, TEXT_COLOUR);
     dc.SelectObject(&penFrame);
 
     CFont font;
     CreateArialFont(font, -nText);
     CFont* pOldFont = dc.SelectObject(&font);
-    const CRect rcFrame{nText * 8, nText * 4, nWidth - nText * 2, nHeight - nText * 4};
-    const CPlotFrame frame(rcFrame, RangeOf(picture, true), RangeOf(picture, false));
-    dc.Rectangle(rcFrame.left, rcFrame.top, rcFrame.right, rcFrame.bottom);
-
     dc.TextOut(rcFrame.left, nText, picture.m_strYTitle + " against " + picture.m_strXTitle);
     dc.TextOut(rcFrame.left, nText * 5 / 2, DroppedNote(picture));
     DrawTicks(dc, frame, nText);
-    // The outline again, over the grid's dots that meet it.
+    // The outline, over the grid's dots that meet it.
     dc.MoveTo(rcFrame.left, rcFrame.top);
     for (const CPoint& pt : {CPoint{rcFrame.right - 1, rcFrame.top},
                              CPoint{rcFrame.right - 1, rcFrame.bottom - 1},
@@ -316,18 +394,41 @@ void DrawPlot(CDC& dc, const CPlotPicture& picture)
     dc.TextOut(nText * 2,
                rcFrame.top + (rcFrame.Height() - TextWidth(picture.m_strYTitle, nText)) / 2,
                picture.m_strYTitle);
-    dc.SelectObject(&font);
-
-    // Inside the frame's outline only.
-    const std::optional<CRect> rcOldClip = dc.SetClipRect(
-        CRect{rcFrame.left + 1, rcFrame.top + 1, rcFrame.right - 1, rcFrame.bottom - 1});
-    for (const CPlotLine& line : picture.m_aLines)
-        if (!line.m_series.m_aPoints.empty())
-            DrawLine(dc, frame, line);
-    dc.SetClipRect(rcOldClip);
-    DrawLegend(dc, picture, rcFrame, nText);
 
     dc.SelectObject(pOldFont);
     dc.SelectObject(pOldPen);
     dc.SelectObject(pOldBrush);
+}
+
+void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
+                   const CRect& rcClip)
+{
+    const CRect& rcFrame = layout.m_rcFrame;
+    const CPlotFrame frame = FrameOf(layout, picture.m_axes);
+    const CRect rcInside{std::max(rcFrame.left + 1, rcClip.left),
+                         std::max(rcFrame.top + 1, rcClip.top),
+                         std::min(rcFrame.right - 1, rcClip.right),
+                         std::min(rcFrame.bottom - 1, rcClip.bottom)};
+    dc.SetROP2(R2_COPYPEN);
+    CFont font;
+    CreateArialFont(font, -layout.m_nText);
+    CFont* pOldFont = dc.SelectObject(&font);
+    const std::optional<CRect> rcOldClip = dc.SetClipRect(rcInside);
+    if (rcInside.Width() > 0 && rcInside.Height() > 0)
+    {
+        for (const CPlotLine& line : picture.m_aLines)
+            if (!line.m_series.m_aPoints.empty())
+                DrawLine(dc, frame, line);
+        DrawLegend(dc, picture, rcFrame, layout.m_nText);
+    }
+    dc.SetClipRect(rcOldClip);
+    dc.SelectObject(pOldFont);
+}
+
+void DrawPlot(CDC& dc, const CPlotPicture& picture)
+{
+    const CPlotLayout layout =
+        LayoutOf(picture, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    DrawPlotBackground(dc, picture, layout);
+    DrawPlotLines(dc, picture, layout, layout.m_rcFrame);
 }

@@ -9,6 +9,7 @@
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "qt/MainFrame.h"
+#include "qt/PlotImage.h"
 #include "qt/PlotWindow.h"
 #include "qt/QtDC.h"
 #include "qt/QtUserInterface.h"
@@ -169,4 +170,56 @@ TEST_F(PlotWindowTest, FollowsTheRunAtTheTicksAndSaysWhatALogAxisLeavesOut)
     const QImage imageClosed = pPlot->Canvas()->Image().copy();
     m_pView->Ticks().Tick(0);
     EXPECT_EQ(pPlot->Canvas()->Image(), imageClosed);
+}
+
+namespace
+{
+// A picture of two lines on fixed ranges: 0..10 both ways once a point at (10, 10) is there.
+CPlotPicture TwoLines(std::vector<CPlotPoint> aRun)
+{
+    CPlotPicture picture;
+    picture.m_axes = {EQuantity::Drag, EQuantity::Wind, false, false};
+    picture.m_strXTitle = "Wind (mph)";
+    picture.m_strYTitle = "Drag (lbs)";
+    picture.m_aLines.push_back({{"run.ZRV", std::move(aRun), 0}, 0x0000FF});
+    picture.m_aLines.push_back({{"other.ZRV", {{0.5, 1}, {3, 4}, {10, 10}}, 0}, 0x000080});
+    return picture;
+}
+
+QImage Whole(const CPlotPicture& picture)
+{
+    QImage image(640, 400, QImage::Format_RGB32);
+    CQtDC dc(&image);
+    DrawPlot(dc, picture);
+    return image;
+}
+} // namespace
+
+// Only the area that changed is drawn again, and the pixels are those of a whole drawing.
+TEST(PlotImageTest, AChangeDrawnAgainEqualsTheWholePicture)
+{
+    const std::vector<CPlotPoint> aStart{{1, 1}, {2, 2.5}, {3, 2}, {4, 6}};
+    const struct
+    {
+        const char* m_pszName;
+        std::vector<CPlotPoint> m_aRun;
+    } aCases[] = {
+        {"Appended", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {5, 7}}},
+        {"MiddleChanged", {{1, 1}, {2, 9}, {3, 2}, {4, 6}}},
+        {"Inserted", {{1, 1}, {1.5, 8}, {2, 2.5}, {3, 2}, {4, 6}}},
+        {"Removed", {{1, 1}, {3, 2}, {4, 6}}},
+        {"UnderTheLegend", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {9.5, 9.8}}},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        CPlotImage plot;
+        ASSERT_TRUE(plot.Show(TwoLines(aStart), 640, 400).has_value());
+        EXPECT_EQ(plot.Image(), Whole(TwoLines(aStart)));
+        const std::optional<QRect> rcChanged = plot.Show(TwoLines(c.m_aRun), 640, 400);
+        ASSERT_TRUE(rcChanged.has_value());
+        EXPECT_LT(rcChanged->width() * rcChanged->height(), 640 * 400 / 2);
+        EXPECT_EQ(plot.Image(), Whole(TwoLines(c.m_aRun)));
+        EXPECT_FALSE(plot.Show(TwoLines(c.m_aRun), 640, 400).has_value());
+    }
 }
