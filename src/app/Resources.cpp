@@ -44,6 +44,7 @@ constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_CLEAR_SELECTION, "Clear Selection"},
     {ID_VIEW_ANALYSIS, "&Analysis"},
     {ID_VIEW_DATA_TABLE, "Data &Table"},
+    {ID_VIEW_PLOT, "&Plot..."},
 };
 constexpr CMenuItem HELP_MENU[] = {
     {ID_MENU_HELP, "Help"},
@@ -144,6 +145,7 @@ constexpr CPrompt PROMPTS[] = {
     {ID_VIEW_SHOW_FITS, "Draw the fitted curves dashed over the range they were fitted to",
      "Show fits"},
     {ID_VIEW_DATA_TABLE, "Show or hide the table of the recorded points", "Data Table"},
+    {ID_VIEW_PLOT, "Plot any quantity against another for the run and the overlays", "Plot"},
 };
 
 const CPrompt* FindPrompt(int nId)

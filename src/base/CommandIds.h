@@ -47,6 +47,7 @@ constexpr int ID_VIEW_CLEAR_SELECTION = 32920;
 constexpr int ID_VIEW_ANALYSIS = 32921;
 constexpr int ID_VIEW_DATA_TABLE = 32922;
 constexpr int ID_VIEW_SHOW_FITS = 32929;
+constexpr int ID_VIEW_PLOT = 32923;
 
 // Overlays: adding a file; showing or hiding, and removing, overlay n (0: Set Overlay's) is
 // the first id plus n, for n below MAX_OVERLAYS.

@@ -7,6 +7,7 @@
 #include "qt/HeadlessSweepMain.h"
 #include "qt/PortMode.h"
 #include "qt/QtPictures.h"
+#include "qt/QtProfile.h"
 
 #include <QGuiApplication>
 
@@ -27,9 +28,13 @@ int RunExportMode(const CParsedCommandLine& parsed)
         return 1;
     }
     CQtPictureMaker pictures;
+    // A plot's Reynolds number takes the reference length the settings keep.
+    CQtProfile profile;
     g_platform.m_pPictures = &pictures;
+    g_platform.m_pProfile = &profile;
     const std::string strFailure = RunExport(request);
     g_platform.m_pPictures = nullptr;
+    g_platform.m_pProfile = nullptr;
     if (strFailure.empty())
         return 0;
     std::fprintf(stderr, "%s\n", strFailure.c_str());

@@ -6,6 +6,7 @@
 #include "qt/MainFrame.h"
 #include "qt/QtDialogHost.h"
 #include "qt/SplashScreen.h"
+#include "qt/PlotWindow.h"
 #include "qt/SweepResultsWindow.h"
 
 #include <QApplication>
@@ -133,6 +134,15 @@ void CQtUserInterface::SetStatusText(const QString& strText)
 {
     if (m_pMainWindow)
         m_pMainWindow->SetMessageText(strText);
+}
+
+void CQtUserInterface::ShowPlot(CZRVView& view)
+{
+    if (m_pPlot == nullptr)
+        m_pPlot = std::make_unique<CPlotWindow>(view, m_pMainWindow.get());
+    m_pPlot->show();
+    m_pPlot->raise();
+    m_pPlot->activateWindow();
 }
 
 void CQtUserInterface::ShowSweepResults(const CSweepTable& table)

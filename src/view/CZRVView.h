@@ -8,6 +8,7 @@
 #include "model/SweepTable.h"
 #include "platform/View.h"
 #include "view/FitCurves.h"
+#include "view/PlotDrawing.h"
 #include "view/PointerGesture.h"
 #include "view/TickDriver.h"
 #include "view/xygraph.h"
@@ -74,6 +75,9 @@ public:
     // pixels. Empty when the picture could not be made. The window's picture, its speed
     // marker and its status line are left alone.
     std::string ExportBytes(EExportFormat eFormat, int nWidth, int nHeight);
+    // File, Export's dialog, its question before a file is replaced and its message when the
+    // file was not written, for the bytes fnBytes makes in the format chosen.
+    void ExportWithDialog(const std::function<std::string(EExportFormat)>& fnBytes);
     void OnSetOverlay();
     // Every slot of the run, slot 0 included, moves into the overlay; the run is left empty.
     void MoveRunToOverlay();
@@ -131,6 +135,27 @@ public:
     void OnViewDataTable();
     // Rows chosen in the table select the winds from the first one's to the last one's.
     void OnDataRowsSelected(int nFirst, int nLast) override;
+    // View, Plot: the window of one quantity against another for every run shown.
+    void OnViewPlot();
+    // The runs a plot shows, the run first: each with its name and colour.
+    struct CRunToPlot
+    {
+        std::string m_strName;
+        CRunSeries m_run;
+        COLORREF m_cr;
+    };
+    std::vector<CRunToPlot> RunsToPlot(EQuantity eY) const;
+    // The air and model q, CL, CD and Re are computed with: the air density, Cd area and air
+    // temperature in use and the reference length kept in the settings.
+    CAirConditions PlotAirConditions() const;
+    // The plot of these axes as it is now, and its bytes in an export format (CSV: its points),
+    // nWidth x nHeight pixels; empty when the picture could not be made.
+    CPlotPicture PlotPicture(const CPlotAxes& axes) const;
+    std::string PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, int nWidth,
+                          int nHeight) const;
+    // The legend's names of the run and the overlay: their files' names where they are known.
+    std::string m_strRunName = "Run";
+    std::string m_strOverlayName = "Overlay";
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -257,8 +282,8 @@ private:
     void CheckZeroWhenAtRest();
     void BeginZeroCheck();
     void EndZeroCheck();
-    // The air and model the points are reduced with, now.
-    CAirConditions SweepAirConditions() const;
+    // The air and model the points are reduced with, now, with this reference length.
+    CAirConditions AirConditionsNow(double dLength) const;
 
     // The range between the winds under two pointer positions, lower end first, none below 0.
     CWindRange SelectionBetween(CPoint ptFrom, CPoint ptTo) const;

@@ -34,19 +34,6 @@ std::string DotExtension(const CExportFormat& format)
     return std::string(".") + format.m_pszExtension;
 }
 
-EPictureFormat PictureFormat(EExportFormat eFormat)
-{
-    switch (eFormat)
-    {
-    case EExportFormat::Svg:
-        return EPictureFormat::Svg;
-    case EExportFormat::Pdf:
-        return EPictureFormat::Pdf;
-    default:
-        return EPictureFormat::Png;
-    }
-}
-
 // The speed marker and the status line belong to the window. A picture drawn elsewhere
 // starts with no marker to erase and says nothing on the status line; the window's marker
 // state and its view are as they were afterwards.
@@ -90,6 +77,19 @@ std::optional<EExportFormat> ExportFormatOfPath(const std::string& strPath)
     return std::nullopt;
 }
 
+EPictureFormat PictureFormatOf(EExportFormat eFormat)
+{
+    switch (eFormat)
+    {
+    case EExportFormat::Svg:
+        return EPictureFormat::Svg;
+    case EExportFormat::Pdf:
+        return EPictureFormat::Pdf;
+    default:
+        return EPictureFormat::Png;
+    }
+}
+
 std::string WithExportExtension(const std::string& strPath, EExportFormat eFormat)
 {
     for (const CExportFormat& format : FORMATS)
@@ -105,7 +105,7 @@ std::string CZRVView::ExportBytes(EExportFormat eFormat, int nWidth, int nHeight
     if (g_platform.m_pPictures == nullptr)
         return {};
     std::unique_ptr<IPicture> pPicture =
-        g_platform.m_pPictures->CreatePicture(PictureFormat(eFormat), nWidth, nHeight);
+        g_platform.m_pPictures->CreatePicture(PictureFormatOf(eFormat), nWidth, nHeight);
     if (pPicture == nullptr)
         return {};
     CWindowKept window(m_pWnd);

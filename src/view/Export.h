@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +25,8 @@ struct CExportFormat
 std::span<const CExportFormat> ExportFormats();
 // The format a file name's extension names (letter case ignored); none for any other name.
 std::optional<EExportFormat> ExportFormatOfPath(const std::string& strPath);
+// The picture a format is drawn as (CSV has none: a PNG).
+EPictureFormat PictureFormatOf(EExportFormat eFormat);
 // strPath with ".<extension>" of the format appended unless it already ends in it.
 std::string WithExportExtension(const std::string& strPath, EExportFormat eFormat);
 

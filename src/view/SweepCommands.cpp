@@ -52,13 +52,13 @@ double CZRVView::StoredReferenceLength() const
     return nStored > 0 ? nStored / MicrometresPerUnit(m_nUnits) : 1.0;
 }
 
-CAirConditions CZRVView::SweepAirConditions() const
+CAirConditions CZRVView::AirConditionsNow(double dLength) const
 {
     CAirConditions air;
     air.m_nUnits = m_nUnits;
     air.m_dDensity = g_dAirDensity;
     air.m_dAreaSqIn = m_dCdArea;
-    air.m_dLength = m_sweepSettings.m_dLength;
+    air.m_dLength = dLength;
     // The calculator's temperature is in the units it was entered in, which are the view's.
     if (g_bAirFirstUse != 0)
         air.m_dKelvin = STANDARD_AIR_KELVIN;
@@ -130,7 +130,8 @@ void CZRVView::RecordSweepPoint()
 {
     const int nPoint = static_cast<int>(m_sweepTable.m_aRows.size()) + 1;
     const CSweepRow row = MakeSweepRow(nPoint, m_sweep.DoneTarget(), m_sweep.DoneStats(),
-                                       SweepAirConditions(), m_sweep.DoneSettle());
+                                       AirConditionsNow(m_sweepSettings.m_dLength),
+                                       m_sweep.DoneSettle());
     m_sweepTable.m_aRows.push_back(row);
     // A point without readings has no value to plot.
     if (row.m_nReadings > 0)

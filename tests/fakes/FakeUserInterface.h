@@ -80,6 +80,7 @@ public:
                    int* pnFilterIndex = nullptr) override;
     void ShowHelp() override { ++m_nHelpShown; }
     void ShowSweepResults(const CSweepTable& table) override { m_aSweepResults.push_back(table); }
+    void ShowPlot(CZRVView& /*view*/) override { ++m_nPlotsShown; }
 
     // Texts of the boxes shown, in order.
     std::vector<std::string> Texts() const;
@@ -93,6 +94,7 @@ public:
     std::function<void(const std::string& strText)> m_fnOnBox;
     int m_nMainWindows = 0;
     int m_nSplashes = 0;
+    int m_nPlotsShown = 0;
     std::vector<std::string> m_astrSplashCalls; // every call on every splash, in order
 
     struct CFileRequest
