@@ -1,6 +1,8 @@
 #include "app/HeadlessSweep.h"
 
+#include "model/SameFile.h"
 #include "model/SweepCsvFile.h"
+#include "model/TickLogCsv.h"
 #include "view/CZRVView.h"
 #include "base/FixedFormat.h"
 #include "base/Units.h"
@@ -51,6 +53,8 @@ bool CHeadlessSweep::Check()
         CheckSweepSettings(m_job.m_settings, m_view.DisplayMaxSpeed(), m_view.SpeedUnitName());
     if (strProblem.empty())
         strProblem = CheckSweepCsv(m_job.m_strCsvPath);
+    if (strProblem.empty() && !m_job.m_strLogPath.empty())
+        strProblem = CheckTickLogPath();
     if (strProblem.empty())
         return true;
     Report(strProblem);
@@ -162,16 +166,30 @@ void CHeadlessSweep::Interrupt(int nSignal)
     }
 }
 
+std::string CHeadlessSweep::CheckTickLogPath() const
+{
+    // Both files would be written, and the later would replace the earlier.
+    if (m_job.m_strLogPath == m_job.m_strCsvPath ||
+        IsSameFile(m_job.m_strLogPath, m_job.m_strCsvPath))
+        return m_job.m_strLogPath + " is the sweep's CSV file too: no sweep was run.";
+    return CheckSweepCsv(m_job.m_strLogPath);
+}
+
 void CHeadlessSweep::Finish(int nExitCode, bool bWrite)
 {
     m_eStep = EStep::Done;
     m_nExitCode = nExitCode;
     if (!bWrite)
         return;
-    const std::string strProblem = WriteSweepCsv(m_job.m_strCsvPath, m_view.SweepResults());
-    if (strProblem.empty())
-        return;
-    Report(strProblem);
-    if (m_nExitCode == SWEEP_EXIT_OK)
-        m_nExitCode = SWEEP_EXIT_FAILED;
+    for (const std::string& strProblem :
+         {WriteSweepCsv(m_job.m_strCsvPath, m_view.SweepResults()),
+          m_job.m_strLogPath.empty() ? std::string()
+                                     : WriteTickLogCsv(m_job.m_strLogPath, m_view.TickLog())})
+    {
+        if (strProblem.empty())
+            continue;
+        Report(strProblem);
+        if (m_nExitCode == SWEEP_EXIT_OK)
+            m_nExitCode = SWEEP_EXIT_FAILED;
+    }
 }

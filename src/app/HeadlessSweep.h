@@ -21,11 +21,13 @@ struct CSweepJob
     int m_nUnits = -1;           // 1 English, 0 metric, -1 as the settings say
     bool m_bZero = false;
     std::string m_strCsvPath;
+    std::string m_strLogPath; // the tick log's CSV; empty for none
 };
 
 // A sweep without a window, on a view whose ticks the caller drives: the wind stopped first
 // if it runs, the balance zeroed when asked, the sweep, and its table written as CSV, again
-// after each point, so that the points measured are kept whatever happens next. Each step
+// after each point, so that the points measured are kept whatever happens next; the tick log,
+// when asked for, is written at the end, however the sweep ends. Each step
 // waits for the view's own sampling ticks to finish the one before.
 class CHeadlessSweep
 {
@@ -65,6 +67,8 @@ private:
     void StartSweep();
     // Writes the results (unless nothing was measured for want of an instrument) and ends.
     void Finish(int nExitCode, bool bWrite = true);
+    // Empty when the tick log's file can be written, else why not.
+    std::string CheckTickLogPath() const;
     void Report(const std::string& strLine) const;
 
     CZRVView& m_view;

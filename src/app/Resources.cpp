@@ -42,6 +42,7 @@ constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
     {ID_VIEW_CLEAR_SELECTION, "Clear Selection"},
     {ID_VIEW_ANALYSIS, "&Analysis"},
+    {ID_VIEW_TIME_PLOT, "&Time Plot"},
 };
 constexpr CMenuItem HELP_MENU[] = {
     {ID_MENU_HELP, "Help"},
@@ -138,6 +139,7 @@ constexpr CPrompt PROMPTS[] = {
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar", "Toggle ToolBar"},
     {ID_VIEW_CLEAR_SELECTION, "Clear the wind range selected on the graph", "Clear Selection"},
     {ID_VIEW_ANALYSIS, "Show or hide the statistics and fits of the selected range", "Analysis"},
+    {ID_VIEW_TIME_PLOT, "Show wind, lift and drag of every tick against time", "Time Plot"},
 };
 
 const CPrompt* FindPrompt(int nId)

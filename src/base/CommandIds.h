@@ -45,3 +45,6 @@ constexpr int ID_SWEEP_ESCAPE = 32913;
 // The graph's analysis.
 constexpr int ID_VIEW_CLEAR_SELECTION = 32920;
 constexpr int ID_VIEW_ANALYSIS = 32921;
+
+// The tick log.
+constexpr int ID_VIEW_TIME_PLOT = 32940;

@@ -7,6 +7,7 @@
 #include "qt/QtDialogHost.h"
 #include "qt/SplashScreen.h"
 #include "qt/SweepResultsWindow.h"
+#include "qt/TimePlotWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -133,6 +134,15 @@ void CQtUserInterface::SetStatusText(const QString& strText)
 {
     if (m_pMainWindow)
         m_pMainWindow->SetMessageText(strText);
+}
+
+void CQtUserInterface::ShowTimePlot(const CZRVView& view)
+{
+    if (m_pTimePlot == nullptr)
+        m_pTimePlot = std::make_unique<CTimePlotWindow>(view, m_pMainWindow.get());
+    m_pTimePlot->show();
+    m_pTimePlot->raise();
+    m_pTimePlot->activateWindow();
 }
 
 void CQtUserInterface::ShowSweepResults(const CSweepTable& table)

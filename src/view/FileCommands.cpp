@@ -98,7 +98,11 @@ bool CZRVView::OpenTestFile(const std::string& strPath)
     // The test opened is shown whole, with the overlay: the axes widen as far as it needs, and
     // a range the user chose wider stays.
     if (eResult == EReadResult::Read)
+    {
+        // The ticks logged belong to the run the file replaced.
+        m_tickLog.Clear();
         WidenToHoldCurves();
+    }
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
     Repaint(pDC.get());
     return eResult == EReadResult::Read;

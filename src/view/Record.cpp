@@ -16,6 +16,7 @@ void CZRVView::RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, 
     if (nKind == SAMPLE_CLEAR)
     {
         ClearRun();
+        m_tickLog.Clear();
         ShowSpeedMarker(pDC, 0, 0);
         for (std::string& strComment : m_astrComment)
             strComment.clear();
@@ -39,6 +40,7 @@ void CZRVView::RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, 
     DrawRunSpans(pDC, span);
     EmptyPassedSlots(nSlot);
     StoreSample(nSlot, dLift, dDrag, dWind);
+    m_tickRow.m_nSlot = static_cast<int16_t>(nSlot);
     ++m_nRunRevision;
     m_bUnsaved = true;
     NarrowToFilled(span, nSlot);

@@ -5,7 +5,8 @@
 bool CZRVView::OnCmdMsg(int nId)
 {
     for (auto fnTable :
-         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands})
+         {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands,
+          TickLogCommands})
     {
         for (const CViewCommand& command : fnTable())
         {

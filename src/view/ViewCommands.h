@@ -17,3 +17,4 @@ std::span<const CViewCommand> RunCommands();      // src/run
 std::span<const CViewCommand> FileCommands();     // src/files
 std::span<const CViewCommand> DialogCommands();   // src/dialogs
 std::span<const CViewCommand> AnalysisCommands(); // selection and analysis
+std::span<const CViewCommand> TickLogCommands();  // the tick log
