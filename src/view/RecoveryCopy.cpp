@@ -82,7 +82,8 @@ bool CRecoveryCopy::NewTicks(const CZRVView& view, size_t nMax, std::vector<CTic
     const CTickLog& log = view.TickLog();
     bFresh = !m_bTicksKept || log.Generation() != m_nTicksGeneration;
     const size_t nFrom = bFresh ? 0 : m_nTicksHanded;
-    if (!bFresh && nFrom >= log.Size())
+    // An empty log needs a file only to replace one that holds an earlier log.
+    if (bFresh ? log.Empty() && !m_bTicksKept : nFrom >= log.Size())
         return false;
     aRows = log.Rows(nFrom, std::min(nMax, log.Size() - nFrom));
     m_bTicksKept = true;
