@@ -197,15 +197,5 @@ bool ReadTickLogCsv(const std::string& strPath, std::vector<CTickRow>& aRows)
 
 std::string WriteTickLogCsv(const std::string& strPath, const CTickLog& log)
 {
-    switch (SaveReplacing(strPath, FormatTickLogCsv(log)))
-    {
-    case ESaveResult::Saved:
-        return {};
-    case ESaveResult::ReadOnly:
-        return "The tick log was not saved: " + strPath + " is read-only.";
-    case ESaveResult::Failed:
-        break;
-    }
-    return "The tick log was not saved: " + strPath +
-           " could not be written. A file already there is unchanged.";
+    return SaveReplacingSaid(strPath, FormatTickLogCsv(log), "The tick log was not saved");
 }

@@ -19,6 +19,7 @@ constexpr int FONT_HEIGHT = -12;
 constexpr int MARGIN_SIDE = 64;
 constexpr int MARGIN_TOP = 28;
 constexpr int MARGIN_BOTTOM = 36;
+// About this many grid steps on each axis; a step is 1, 2 or 5 times a power of ten.
 constexpr int DIVISIONS = 5;
 // Shortest time shown, in seconds: a log that just began fills it from the left.
 constexpr double MIN_SPAN_S = 10.0;
@@ -39,24 +40,23 @@ struct CScale
 {
     double m_dMin;
     double m_dMax;
+    int m_nSteps; // grid steps from m_dMin to m_dMax
+    double Step() const { return (m_dMax - m_dMin) / m_nSteps; }
+    int Decimals() const
+    {
+        return Step() >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(Step()) - 1e-9));
+    }
 };
 
-// A range of whole divisions that holds dLow .. dHigh and 0.
+// Whole steps that hold dLow .. dHigh and 0.
 CScale NiceRange(double dLow, double dHigh)
 {
     dLow = std::min(dLow, 0.0);
     dHigh = std::max(dHigh, 0.0);
     const double dStep = NiceAbove((dHigh - dLow) / DIVISIONS);
-    CScale scale{std::floor(dLow / dStep) * dStep, std::ceil(dHigh / dStep) * dStep};
-    if (scale.m_dMax <= scale.m_dMin)
-        scale.m_dMax = scale.m_dMin + dStep * DIVISIONS;
-    return scale;
-}
-
-int Decimals(const CScale& scale)
-{
-    const double dStep = (scale.m_dMax - scale.m_dMin) / DIVISIONS;
-    return dStep >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(dStep)));
+    const double dMin = std::floor(dLow / dStep) * dStep;
+    const int nSteps = std::max(1, static_cast<int>(std::lround((std::ceil(dHigh / dStep) * dStep - dMin) / dStep)));
+    return {dMin, dMin + nSteps * dStep, nSteps};
 }
 
 struct CSeries
@@ -141,17 +141,17 @@ void DrawLabel(CDC* pDC, int x, int y, const std::string& strText)
 void DrawValueAxis(CDC* pDC, const CRect& rcPlot, const CScale& scale, bool bRight)
 {
     CPen grid(PS_DOT, 0, GRID_COLOUR);
-    const int nDecimals = Decimals(scale);
-    for (int i = 0; i <= DIVISIONS; ++i)
+    const int nDecimals = scale.Decimals();
+    for (int i = 0; i <= scale.m_nSteps; ++i)
     {
-        const int y = rcPlot.bottom - (rcPlot.Height() * i) / DIVISIONS;
-        if (!bRight && i > 0 && i < DIVISIONS)
+        const int y = rcPlot.bottom - (rcPlot.Height() * i) / scale.m_nSteps;
+        if (!bRight && i > 0 && i < scale.m_nSteps)
         {
             pDC->SelectObject(&grid);
             pDC->MoveTo(rcPlot.left, y);
             pDC->LineTo(rcPlot.right, y);
         }
-        const double dValue = scale.m_dMin + (scale.m_dMax - scale.m_dMin) * i / DIVISIONS;
+        const double dValue = scale.m_dMin + scale.Step() * i;
         const std::string strText = FormatFixed(dValue, 0, nDecimals);
         const int x = bRight ? rcPlot.right + 4 : rcPlot.left - 6 - 7 * int(strText.size());
         DrawLabel(pDC, x, y - 7, strText);
@@ -189,24 +189,32 @@ void DrawTimePlot(CDC* pDC, const CRect& rcDevice, const CTickLog& log, int nUni
         }
     const CScale scales[2] = {NiceRange(adLow[0], adHigh[0]), NiceRange(adLow[1], adHigh[1])};
     const double dLastS = log.Empty() ? 0.0 : log[log.Size() - 1].m_nMs / 1000.0;
-    const CScale time{0.0, NiceRange(0.0, std::max(dLastS, MIN_SPAN_S)).m_dMax};
+    const CScale time = NiceRange(0.0, std::max(dLastS, MIN_SPAN_S));
 
     DrawValueAxis(pDC, rcPlot, scales[0], false);
     DrawValueAxis(pDC, rcPlot, scales[1], true);
     CPen grid(PS_DOT, 0, GRID_COLOUR);
-    for (int i = 0; i <= DIVISIONS; ++i)
+    for (int i = 0; i <= time.m_nSteps; ++i)
     {
-        const int x = rcPlot.left + (rcPlot.Width() * i) / DIVISIONS;
-        if (i > 0 && i < DIVISIONS)
+        const int x = rcPlot.left + (rcPlot.Width() * i) / time.m_nSteps;
+        if (i > 0 && i < time.m_nSteps)
         {
             pDC->SelectObject(&grid);
             pDC->MoveTo(x, rcPlot.top);
             pDC->LineTo(x, rcPlot.bottom);
         }
-        DrawLabel(pDC, x - 8, rcPlot.bottom + 4,
-                  FormatFixed(time.m_dMax * i / DIVISIONS, 0, Decimals(time)));
+        DrawLabel(pDC, x - 8, rcPlot.bottom + 4, FormatFixed(time.Step() * i, 0, time.Decimals()));
     }
     DrawLabel(pDC, rcPlot.left + rcPlot.Width() / 2 - 20, rcPlot.bottom + 18, "Time (s)");
+
+    // The frame first: a value at the top or bottom of its scale is drawn over it.
+    CPen frame(PS_SOLID, 0, 0x000000);
+    pDC->SelectObject(&frame);
+    pDC->MoveTo(rcPlot.left, rcPlot.top);
+    pDC->LineTo(rcPlot.right, rcPlot.top);
+    pDC->LineTo(rcPlot.right, rcPlot.bottom);
+    pDC->LineTo(rcPlot.left, rcPlot.bottom);
+    pDC->LineTo(rcPlot.left, rcPlot.top);
 
     const CUnitNames& units = UnitNames(nUnits);
     const std::string astrNames[] = {std::string("Wind (") + units.m_pszSpeed + ")",
@@ -244,13 +252,6 @@ void DrawTimePlot(CDC* pDC, const CRect& rcDevice, const CTickLog& log, int nUni
         pDC->SetClipRect(rcOldClip);
     }
 
-    CPen frame(PS_SOLID, 0, 0x000000);
-    pDC->SelectObject(&frame);
-    pDC->MoveTo(rcPlot.left, rcPlot.top);
-    pDC->LineTo(rcPlot.right, rcPlot.top);
-    pDC->LineTo(rcPlot.right, rcPlot.bottom);
-    pDC->LineTo(rcPlot.left, rcPlot.bottom);
-    pDC->LineTo(rcPlot.left, rcPlot.top);
     pDC->SelectObject(pOldFont);
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);

@@ -255,12 +255,8 @@ TEST_F(TickLogViewTest, ZeroingRecordingAndStoppingEachSayWhatTheTickDid)
 
 TEST_F(TickLogViewTest, ASweepsTicksCarryTheirPhaseAndPointAndThePointsSlot)
 {
-    CSweepSettings settings;
-    settings.m_dFrom = 5;
-    settings.m_dTo = 10;
-    settings.m_dStep = 5;
-    settings.m_dSettle = 0.3;
-    settings.m_dAverage = 0.3;
+    // 5 and 10 mph, 0.3 s to settle and 0.3 s of averaging.
+    const CSweepSettings settings{5, 10, 5, 0.3, 0.3, 1};
     ASSERT_TRUE(m_pView->StartSweep(settings));
     TickWhileRunning();
     ASSERT_FALSE(m_pView->IsSweeping());
