@@ -55,9 +55,6 @@ void BM_TwoHourLog(benchmark::State& state)
     }
     state.counters["rows"] = double(TWO_HOURS_ROWS);
     state.counters["bytes"] = double(nBytes);
-    state.counters["us_per_row"] = benchmark::Counter(
-        double(TWO_HOURS_ROWS) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                           benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TwoHourLog)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -9,6 +9,8 @@
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 
+#include <utility>
+
 namespace
 {
 // "Point 2 of 3: 20.0 MPH: wind 19.98, lift 0.1012 +/- 0.0011, drag ... (7 readings)".
@@ -181,15 +183,22 @@ void CHeadlessSweep::Finish(int nExitCode, bool bWrite)
     m_nExitCode = nExitCode;
     if (!bWrite)
         return;
-    for (const std::string& strProblem :
-         {WriteSweepCsv(m_job.m_strCsvPath, m_view.SweepResults()),
-          m_job.m_strLogPath.empty() ? std::string()
-                                     : WriteTickLogCsv(m_job.m_strLogPath, m_view.TickLog())})
-    {
-        if (strProblem.empty())
-            continue;
-        Report(strProblem);
-        if (m_nExitCode == SWEEP_EXIT_OK)
-            m_nExitCode = SWEEP_EXIT_FAILED;
-    }
+    m_bLogPending = !m_job.m_strLogPath.empty();
+    Fail(WriteSweepCsv(m_job.m_strCsvPath, m_view.SweepResults()));
+}
+
+void CHeadlessSweep::Fail(const std::string& strProblem)
+{
+    if (strProblem.empty())
+        return;
+    Report(strProblem);
+    if (m_nExitCode == SWEEP_EXIT_OK)
+        m_nExitCode = SWEEP_EXIT_FAILED;
+}
+
+int CHeadlessSweep::End()
+{
+    if (std::exchange(m_bLogPending, false))
+        Fail(WriteTickLogCsv(m_job.m_strLogPath, m_view.TickLog()));
+    return m_nExitCode;
 }

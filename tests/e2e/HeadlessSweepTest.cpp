@@ -195,7 +195,8 @@ TEST_F(HeadlessSweepTest, TheTickLogHasARowForEveryTickAtTheTickRateInTimeOrder)
     size_t nReads = 0;
     for (size_t i = 1; i + 1 < astrLines.size(); ++i)
     {
-        const std::vector<std::string> astrFields = Split(astrLines[i], ',');
+        const std::vector<std::string> astrFields =
+            Split(astrLines[i].substr(0, astrLines[i].size() - 1), ','); // CR LF
         ASSERT_EQ(astrFields.size(), 12u) << astrLines[i];
         adTimes.push_back(std::stod(astrFields[0]));
         const std::string strPhase = astrFields[9] + " " + astrFields[11].substr(0, 1);

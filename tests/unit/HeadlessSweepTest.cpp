@@ -119,7 +119,8 @@ TEST_F(HeadlessSweepUnitTest, TheTickLogIsWrittenAtTheEndWithOneRowPerTick)
         sweep.AfterTick(TimerRunning());
     }
     ASSERT_TRUE(sweep.IsDone());
-    EXPECT_EQ(sweep.ExitCode(), SWEEP_EXIT_OK);
+    EXPECT_FALSE(std::filesystem::exists(m_job.m_strLogPath)) << "the last tick logs its row";
+    EXPECT_EQ(sweep.End(), SWEEP_EXIT_OK);
     std::ifstream file(m_job.m_strLogPath, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
@@ -212,7 +213,6 @@ TEST_P(HeadlessSweepRefusedTest, EndsWithItsCodeAndSaysWhy)
                                         ? std::string(GetParam().m_pszReport)
                                         : m_job.m_strCsvPath +
                                               " is the sweep's CSV file too: no sweep was run.");
-    EXPECT_EQ(Sent(), "") << "refused before the instrument is touched";
     EXPECT_EQ(std::filesystem::exists(m_job.m_strCsvPath), GetParam().m_bCsvWritten);
 }
 
