@@ -45,6 +45,7 @@ constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_ANALYSIS, "&Analysis"},
     {ID_VIEW_DATA_TABLE, "Data &Table"},
     {ID_VIEW_PLOT, "&Plot..."},
+    {ID_VIEW_TIME_PLOT, "&Time Plot"},
 };
 constexpr CMenuItem HELP_MENU[] = {
     {ID_MENU_HELP, "Help"},
@@ -146,6 +147,7 @@ constexpr CPrompt PROMPTS[] = {
      "Show fits"},
     {ID_VIEW_DATA_TABLE, "Show or hide the table of the recorded points", "Data Table"},
     {ID_VIEW_PLOT, "Plot any quantity against another for the run and the overlays", "Plot"},
+    {ID_VIEW_TIME_PLOT, "Show wind, lift and drag of every tick against time", "Time Plot"},
 };
 
 const CPrompt* FindPrompt(int nId)

@@ -54,3 +54,6 @@ constexpr int ID_VIEW_PLOT = 32923;
 constexpr int ID_OVERLAY_ADD = 32930;
 constexpr int ID_OVERLAY_SHOW_FIRST = 32940;
 constexpr int ID_OVERLAY_REMOVE_FIRST = 32950;
+
+// The tick log.
+constexpr int ID_VIEW_TIME_PLOT = 32924;

@@ -8,6 +8,7 @@
 #include "qt/SplashScreen.h"
 #include "qt/PlotWindow.h"
 #include "qt/SweepResultsWindow.h"
+#include "qt/TimePlotWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -143,6 +144,13 @@ void CQtUserInterface::ShowPlot(CZRVView& view)
     m_pPlot->show();
     m_pPlot->raise();
     m_pPlot->activateWindow();
+void CQtUserInterface::ShowTimePlot(const CZRVView& view)
+{
+    if (m_pTimePlot == nullptr)
+        m_pTimePlot = std::make_unique<CTimePlotWindow>(view, m_pMainWindow.get());
+    m_pTimePlot->show();
+    m_pTimePlot->raise();
+    m_pTimePlot->activateWindow();
 }
 
 void CQtUserInterface::ShowSweepResults(const CSweepTable& table)

@@ -6,6 +6,7 @@
 #include "model/RunSeries.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
+#include "model/TickLog.h"
 #include "platform/View.h"
 #include "view/FitCurves.h"
 #include "view/PlotDrawing.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class CDataTable;
 struct CReading;
@@ -102,6 +104,14 @@ public:
     void StartSampling() { m_ticks.Start(m_nSamplingTick); }
     void StopSampling() { m_ticks.Stop(m_nSamplingTick); }
     bool IsSampling() const { return m_ticks.IsRunning(m_nSamplingTick); }
+    // The log of every tick while communications are alive, cleared with the run.
+    const CTickLog& TickLog() const { return m_tickLog; }
+    // A recovered test's log, the ticks that follow after it.
+    void RestoreTickLog(std::span<const CTickRow> aRows) { m_tickLog.Restore(aRows); }
+    // What the tick under way did, for observers other than the sampling (the exit's wait).
+    void MarkTick(ETickAction eAction) { m_tickRow.m_eAction = eAction; }
+    // View, Time Plot: wind, lift and drag of the tick log against time.
+    void OnViewTimePlot();
     void OnLButtonDblClk(CPoint point) override;
     // The pointer over the window: the cursor readout's pane follows it.
     void OnMouseMove(CPoint point) override;
@@ -263,6 +273,10 @@ private:
     // After the sampling: the analysis panel sees the tick's sample.
     int m_nAnalysisTick = m_ticks.Add([this](uint32_t) { UpdateAnalysis(); });
     int m_nDataTableTick = m_ticks.Add([this](uint32_t) { UpdateDataTable(); });
+    // The tick's row, filled in by whoever acts in the tick, appended once all have.
+    CTickRow m_tickRow;
+    CTickLog m_tickLog;
+    void LogTick(uint32_t dwNow);
     bool m_bUnsaved = false;
     // What the status line says once the wind has returned to zero; empty: the usual text.
     std::string m_strAtRestText;

@@ -1,6 +1,7 @@
 #include "view/Export.h"
 
 #include "model/CsvWriter.h"
+#include "model/TickLogCsv.h"
 #include "view/CZRVView.h"
 #include "platform/Picture.h"
 #include "platform/Platform.h"
@@ -17,6 +18,8 @@ constexpr CExportFormat FORMATS[] = {
     {EExportFormat::Png, "png", "PNG image (*.png)"},
     {EExportFormat::Svg, "svg", "SVG image (*.svg)"},
     {EExportFormat::Pdf, "pdf", "PDF document (*.pdf)"},
+    // Last: a name ending in .csv means the run's CSV, which comes first.
+    {EExportFormat::TickLog, "csv", "Tick log (CSV) (*.csv)"},
 };
 
 bool EndsWithNoCase(const std::string& str, const std::string& strEnd)
@@ -102,6 +105,8 @@ std::string CZRVView::ExportBytes(EExportFormat eFormat, int nWidth, int nHeight
 {
     if (eFormat == EExportFormat::Csv)
         return FormatCsv(*this);
+    if (eFormat == EExportFormat::TickLog)
+        return FormatTickLogCsv(m_tickLog);
     if (g_platform.m_pPictures == nullptr)
         return {};
     std::unique_ptr<IPicture> pPicture =

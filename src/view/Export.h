@@ -12,6 +12,7 @@ enum class EExportFormat
     Png,
     Svg,
     Pdf,
+    TickLog, // the log of every tick, as CSV
 };
 
 struct CExportFormat
@@ -21,7 +22,8 @@ struct CExportFormat
     const char* m_pszFilter;    // the file dialog's filter text
 };
 
-// The formats in the order the Export dialog offers them.
+// The formats in the order the Export dialog offers them. A file's extension names the first
+// format that has it.
 std::span<const CExportFormat> ExportFormats();
 // The format a file name's extension names (letter case ignored); none for any other name.
 std::optional<EExportFormat> ExportFormatOfPath(const std::string& strPath);

@@ -13,6 +13,9 @@ public:
     virtual void ShowSweepResults(const CSweepTable& table) = 0;
     // Shows the Plot window of the view's runs, or brings it to the front.
     virtual void ShowPlot(CZRVView& view) = 0;
+    // Shows the "Time Plot" window of the view's tick log, or brings it to the front; it
+    // follows the log as ticks add to it, for as long as the view lives.
+    virtual void ShowTimePlot(const CZRVView& view) = 0;
 };
 
 // Null where nothing shows results (the windowless modes).

@@ -30,6 +30,23 @@ uint32_t Milliseconds(double dSeconds)
     return static_cast<uint32_t>(std::lround(dSeconds * 1000.0));
 }
 
+// What a sweep's tick did is the phase it began in.
+ETickAction TickActionOfPhase(ESweepPhase ePhase)
+{
+    switch (ePhase)
+    {
+    case ESweepPhase::Ramping:
+        return ETickAction::Ramping;
+    case ESweepPhase::Settling:
+        return ETickAction::Settling;
+    case ESweepPhase::Averaging:
+        return ETickAction::Averaging;
+    case ESweepPhase::Idle:
+        break;
+    }
+    return ETickAction::None;
+}
+
 double MicrometresPerUnit(int nUnits)
 {
     return nUnits != 0 ? MICROMETRES_PER_INCH : MICROMETRES_PER_CM;
@@ -108,6 +125,8 @@ bool CZRVView::StartSweep(const CSweepSettings& settings)
 void CZRVView::SweepTick(const CReading* pReading)
 {
     const uint32_t nNow = GetTickCount();
+    m_tickRow.m_eAction = TickActionOfPhase(m_sweep.Phase());
+    m_tickRow.m_nPoint = static_cast<uint8_t>(m_sweep.PointNumber());
     const bool bReached = RampReached(m_dTargetSpeed, m_dRampSpeed);
     if (m_sweep.OnTick(nNow, bReached, pReading))
     {

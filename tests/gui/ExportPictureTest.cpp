@@ -231,7 +231,7 @@ TEST_F(ExportPictureTest, MenuExportFollowsTheFilterChosen)
     g_platform.m_pUi = &m_ui;
 
     EXPECT_EQ(astrFilters, (QStringList{"CSV (*.csv)", "PNG image (*.png)", "SVG image (*.svg)",
-                                        "PDF document (*.pdf)"}));
+                                        "PDF document (*.pdf)", "Tick log (CSV) (*.csv)"}));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"graph.svg"});
     QFile svg(m_dir.filePath(QStringLiteral("graph.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
