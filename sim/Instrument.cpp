@@ -285,8 +285,12 @@ std::string CInstrument::Status() const
 std::string CInstrument::Reading(char cCommand)
 {
     const double dWind = Noisy(m_dWind);
-    const double dDrag = Noisy(Force(m_config.m_dCd)) + m_config.m_dOffsetDrag;
-    const double dLift = Noisy(Force(m_config.m_dCl)) + m_config.m_dOffsetLift;
+    const double dDrag =
+        m_config.m_dGainDrag * (Noisy(Force(m_config.m_dCd)) + m_config.m_dLoadDrag) +
+        m_config.m_dOffsetDrag;
+    const double dLift =
+        m_config.m_dGainLift * (Noisy(Force(m_config.m_dCl)) + m_config.m_dLoadLift) +
+        m_config.m_dOffsetLift;
     if (cCommand == 'H')
         return FormatFixed(dWind, 2) + ',' + FormatFixed(dDrag, 3) + ',' + FormatFixed(dLift, 3);
     return FormatRounded(dWind * 10.0) + ',' + FormatRounded(dDrag * 1000.0) + ',' +

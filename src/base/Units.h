@@ -10,6 +10,12 @@ constexpr double SQIN_TO_SQCM = 6.4516;
 constexpr double SQCM_TO_SQIN = 0.15500031000061998; // 1 / 6.4516
 constexpr double KGM3_TO_LBFT3 = 0.06242796;
 
+// Forces are kept in pounds; the display shows this many of its force unit per pound.
+inline double DisplayForcePerPound(int nUnits)
+{
+    return nUnits != 0 ? 1.0 : LBS_TO_KG;
+}
+
 // The names of the units of a mode, wherever the program writes them.
 struct CUnitNames
 {

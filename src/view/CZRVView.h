@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Settings.h"
+#include "model/BalanceCheck.h"
 #include "model/ForceZero.h"
 #include "model/RunSeries.h"
 #include "model/Sweep.h"
@@ -32,6 +33,8 @@ constexpr int STATUS_TEXT_SIZE = 200;
 constexpr const char* COMMUNICATIONS_DISABLED_TEXT = "Communications Disabled";
 
 // The test view: the window's graph and everything a test consists of.
+class CBalanceDlg;
+
 class CZRVView : public CView, protected xygraph
 {
 public:
@@ -143,6 +146,12 @@ public:
     // Ends a sweep or a zeroing under way, as Stop Wind and new speed requests do; the wind
     // is left as it is.
     void EndSteadyMeasurements();
+    // Test, Check Balance: known loads on lift, then drag, with the wind off and the zero
+    // held; OK keeps a check that gave a gain and applies the kept gains or removes them.
+    void OnCheckBalance();
+    // The gains kept in the settings, applied when they say so, and the "CAL" pane.
+    void LoadBalanceGains();
+    bool AreGainsApplied() const { return m_gains.IsApplied(); }
     bool IsSweeping() const { return m_sweep.IsActive(); }
     bool IsZeroing() const { return m_zero.IsCollecting(); }
     const CForceZero& ForceZero() const { return m_zero; }
@@ -215,6 +224,10 @@ private:
     // The parts of a tick while zeroing or sweeping; pReading null when no reading arrived.
     void ZeroTick(const CReading* pReading);
     void SweepTick(const CReading* pReading);
+    void BalanceTick(const CReading* pReading);
+    // The wind is off and nothing asks for it: what the balance's own checks need.
+    bool IsWindOff() const;
+    void SetBalanceGains(const CBalanceRecord& record);
     // A finished sweep point: into the results and the run table.
     void RecordSweepPoint();
     // The air and model the points are reduced with, now.
@@ -240,6 +253,10 @@ private:
     std::optional<CAnalysisInputs> m_analysed;
 
     CForceZero m_zero;
+    CBalanceCheck m_balanceCheck;
+    CBalanceGains m_gains;
+    // The Check Balance dialog while it is open.
+    CBalanceDlg* m_pBalanceDlg = nullptr;
     CSweep m_sweep;
     CSweepTable m_sweepTable;
     CSweepSettings m_sweepSettings;
