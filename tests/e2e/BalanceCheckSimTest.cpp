@@ -71,7 +71,7 @@ protected:
         Control<QLineEdit>(pDialog, IDC_BALANCE_LOAD)->setFocus();
         TypeKey(pDialog, Qt::Key_Backspace);
         TypeKey(pDialog, nKey);
-        TypeKey(pDialog, Qt::Key_R, Qt::AltModifier); // &Read
+        ClickMouse(Control<QPushButton>(pDialog, IDC_BALANCE_READ), QPoint(5, 5), Qt::LeftButton);
         auto* pStep = Control<QLabel>(pDialog, IDC_BALANCE_STEP);
         ASSERT_TRUE(pStep->text().startsWith("Reading")) << pStep->text().toStdString();
         RunWhile([pStep] { return pStep->text().startsWith("Reading"); });

@@ -99,11 +99,12 @@ protected:
             << pStep->text().toStdString();
         RunClockWhile([pStep] { return pStep->text().startsWith("Reading"); });
     }
-    // A tick's sample at 12.5 mph with the lift's smoothing already at dExpected: the
+    // A tick's sample at 12.5 mph with the smoothing already at 12.5 mph and dExpected: the
     // recorded lift is dExpected only when the reading after the zero and gains is too.
     double SampledLift(double dExpected)
     {
         m_pDevice->m_fnRespond = Reading(0.93); // 1.03 lbs after the zero of -0.1
+        m_pView->m_dFiltWind = 12.5;
         m_pView->m_dFiltLift = dExpected;
         m_pView->SampleTick();
         return m_pView->LiftAt(125);

@@ -214,17 +214,17 @@ TEST_F(CSimInstrumentTest, BalanceGainScalesTheTrueForceKnownLoadsIncluded)
     config.m_dArea = 144.0;
     config.m_dOffsetLift = 0.25;
     config.m_dGainLift = 1.03;
-    config.m_dGainDrag = 0.5;
+    config.m_dGainDrag = 0.6;
     config.m_dLoadLift = 2.0;
     CInstrument instrument = Make(config);
     // 1.03 x 2 lbs hung, plus the offset, which the gain leaves alone.
     EXPECT_EQ(instrument.Receive("H"), "0.00,0.000,2.310\r");
     instrument.SetLoads(-1.0, 0.5);
-    EXPECT_EQ(instrument.Receive("H"), "0.00,0.250,-0.780\r");
-    // The wind's force is read with the same gain: 0.5 x 9.203 and 1.03 x (-4.602 - 1).
+    EXPECT_EQ(instrument.Receive("H"), "0.00,0.300,-0.780\r");
+    // The wind's force is read with the same gain: 0.6 x (9.203 + 0.5) and 1.03 x (-4.602 - 1).
     EXPECT_EQ(instrument.Receive("W600\r"), "\r");
     m_dNow += 60.0;
-    EXPECT_EQ(instrument.Receive("H"), "60.00,4.851,-5.520\r");
+    EXPECT_EQ(instrument.Receive("H"), "60.00,5.822,-5.520\r");
 }
 
 TEST_F(CSimInstrumentTest, DefaultModelFillsTheProgramsDefaultForceAxisAt80Mph)
