@@ -2,14 +2,13 @@
 
 #include "base/Settings.h"
 #include "dialogs/BalanceDlg.h"
-#include "link/CommLink.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace
 {
-constexpr const char* DISABLED_TEXT = "Command disabled!";
 constexpr const char* WIND_ON_TEXT = "Stop the wind before checking the balance.";
 constexpr const char* NO_ZERO_TEXT = "Zero the forces with nothing hung on the balance (Test, "
                                      "Zero Forces) before checking it.";
@@ -93,16 +92,8 @@ void CZRVView::SetBalanceGains(const CBalanceRecord& record)
 
 void CZRVView::OnCheckBalance()
 {
-    if (theCommLink.m_bAlive == 0)
-    {
-        AfxMessageBox(DISABLED_TEXT, MB_OK | MB_ICONEXCLAMATION);
+    if (!CanWeighWithoutWind(WIND_ON_TEXT))
         return;
-    }
-    if (!IsWindOff())
-    {
-        AfxMessageBox(WIND_ON_TEXT, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
     // The loads are fitted through the origin: the zero must be the balance with nothing hung.
     if (!m_zero.IsHeld() || m_zero.IsCollecting())
     {

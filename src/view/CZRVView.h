@@ -225,8 +225,9 @@ private:
     void ZeroTick(const CReading* pReading);
     void SweepTick(const CReading* pReading);
     void BalanceTick(const CReading* pReading);
-    // The wind is off and nothing asks for it: what the balance's own checks need.
-    bool IsWindOff() const;
+    // What weighing the balance needs: communications alive, the wind off and nothing asking
+    // for it. False, after saying why (pszWindOnText when the wind is the reason), otherwise.
+    bool CanWeighWithoutWind(const char* pszWindOnText);
     void SetBalanceGains(const CBalanceRecord& record);
     // A finished sweep point: into the results and the run table.
     void RecordSweepPoint();

@@ -14,26 +14,28 @@ constexpr const char* WIND_ON_TEXT = "Stop the wind before zeroing the forces.";
 // Only a balance without wind on it reads its zero.
 void CZRVView::OnZeroForces()
 {
-    if (theCommLink.m_bAlive == 0)
-    {
-        AfxMessageBox(DISABLED_TEXT, MB_OK | MB_ICONEXCLAMATION);
+    if (!CanWeighWithoutWind(WIND_ON_TEXT))
         return;
-    }
-    if (!IsWindOff())
-    {
-        AfxMessageBox(WIND_ON_TEXT, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
     m_zero.Begin(GetTickCount());
     SetStatusText("Zeroing the forces");
     StartSampling();
 }
 
-bool CZRVView::IsWindOff() const
+bool CZRVView::CanWeighWithoutWind(const char* pszWindOnText)
 {
+    if (theCommLink.m_bAlive == 0)
+    {
+        AfxMessageBox(DISABLED_TEXT, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     // The instrument's last status said stopped and nothing asks for wind.
-    return theCommLink.m_bRunning == 0 && theCommLink.m_bReturnToZero == 0 &&
-           m_dTargetSpeed == 0 && !m_sweep.IsActive();
+    if (theCommLink.m_bRunning != 0 || theCommLink.m_bReturnToZero != 0 || m_dTargetSpeed != 0 ||
+        m_sweep.IsActive())
+    {
+        AfxMessageBox(pszWindOnText, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
 }
 
 void CZRVView::ZeroTick(const CReading* pReading)
