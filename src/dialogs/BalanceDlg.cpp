@@ -20,12 +20,26 @@ CDlgTemplate MakeTemplate()
         {IDC_BALANCE_LOAD_UNIT, EControlKind::Static, "lbs", 115, 29, 20, 8, 0, {}});
     aControls.push_back(
         {IDC_BALANCE_READ, EControlKind::PushButton, "&Read", 140, 26, 50, 14, CTL_TABSTOP, {}});
-    aControls.push_back({IDC_BALANCE_NEXT, EControlKind::PushButton, "&Next: Drag", 196, 26, 57,
-                         14, CTL_TABSTOP, {}});
+    aControls.push_back({IDC_BALANCE_NEXT,
+                         EControlKind::PushButton,
+                         "&Next: Drag",
+                         196,
+                         26,
+                         57,
+                         14,
+                         CTL_TABSTOP,
+                         {}});
     aControls.push_back({IDC_BALANCE_POINTS, EControlKind::Static, "", 7, 46, 246, 98, 0, {}});
     aControls.push_back({IDC_BALANCE_LAST, EControlKind::Static, "", 7, 148, 246, 16, 0, {}});
-    aControls.push_back({IDC_BALANCE_APPLY, EControlKind::CheckBox,
-                         "&Apply the gains to every reading", 7, 166, 170, 10, CTL_TABSTOP, {}});
+    aControls.push_back({IDC_BALANCE_APPLY,
+                         EControlKind::CheckBox,
+                         "&Apply the gains to every reading",
+                         7,
+                         166,
+                         170,
+                         10,
+                         CTL_TABSTOP,
+                         {}});
     aControls.push_back(
         {IDOK, EControlKind::DefPushButton, "OK", 147, 180, 50, 14, CTL_GROUP | CTL_TABSTOP, {}});
     aControls.push_back(
@@ -137,8 +151,8 @@ std::string CBalanceDlg::PointsText() const
         const CGainFit fit = m_pCheck->Fit(eAxis);
         for (size_t i = 0; i < aPoints.size(); ++i)
         {
-            strText += "   load " + Force(aPoints[i].m_dLoad) + ", read " +
-                       Force(aPoints[i].m_dReading);
+            strText +=
+                "   load " + Force(aPoints[i].m_dLoad) + ", read " + Force(aPoints[i].m_dReading);
             if (fit.IsValid())
                 strText += ", residual " + Force(fit.m_adResiduals[i], true);
             strText += "\n";

@@ -42,7 +42,8 @@ CGainFit FitBalanceGain(std::span<const CLoadPoint> aPoints)
     std::vector<double> adReading;
     for (const CLoadPoint& point : aPoints)
     {
-        if (point.m_dLoad == 0.0 || !std::isfinite(point.m_dLoad) || !std::isfinite(point.m_dReading))
+        if (point.m_dLoad == 0.0 || !std::isfinite(point.m_dLoad) ||
+            !std::isfinite(point.m_dReading))
         {
             fit.m_strProblem = "A known load must be a number other than zero.";
             return fit;
@@ -96,9 +97,8 @@ std::string BalanceRecordText(const CBalanceRecord& record)
 {
     if (record.m_nDate == 0 || !record.HasGain())
         return "No balance check is kept.";
-    return "Last check " + DateText(record.m_nDate) + ": " +
-           AxisText(record, EBalanceAxis::Lift) + ", " + AxisText(record, EBalanceAxis::Drag) +
-           ".";
+    return "Last check " + DateText(record.m_nDate) + ": " + AxisText(record, EBalanceAxis::Lift) +
+           ", " + AxisText(record, EBalanceAxis::Drag) + ".";
 }
 
 void CBalanceGains::Set(const CBalanceRecord& record)

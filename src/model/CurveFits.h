@@ -22,7 +22,7 @@ struct CInterval
 struct CProportionalFit
 {
     double m_dSlope = NO_VALUE;
-    double m_dHalfWidth = NO_VALUE; // half the width of the slope's interval
+    double m_dHalfWidth = NO_VALUE;    // half the width of the slope's interval
     std::vector<double> m_adResiduals; // y - b x of each point, in their order
 };
 // Needs two or more points, not every x zero.

@@ -92,7 +92,8 @@ TEST_F(BalanceCheckSimTest, FindsTheLiftGainWithinItsResidual)
             ASSERT_TRUE(Activate(pDialog));
             ReadLoad(pDialog, "1", Qt::Key_1);
             ReadLoad(pDialog, "2", Qt::Key_2);
-            if (const QString strDir = qEnvironmentVariable("ZRV_SCREENSHOT_DIR"); !strDir.isEmpty())
+            if (const QString strDir = qEnvironmentVariable("ZRV_SCREENSHOT_DIR");
+                !strDir.isEmpty())
                 pDialog->grab().save(strDir + "/balance-check-dialog.png");
             Control<QCheckBox>(pDialog, IDC_BALANCE_APPLY)->setFocus();
             TypeKey(pDialog, Qt::Key_Space);

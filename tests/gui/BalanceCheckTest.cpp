@@ -92,8 +92,7 @@ protected:
         pLoad->setFocus();
         TypeKey(pDialog, Qt::Key_Backspace);
         TypeKey(pDialog, Qt::Key_0 + nDigit);
-        ClickMouse(Control<QPushButton>(pDialog, IDC_BALANCE_READ),
-                   QPoint(5, 5), Qt::LeftButton);
+        ClickMouse(Control<QPushButton>(pDialog, IDC_BALANCE_READ), QPoint(5, 5), Qt::LeftButton);
         auto* pStep = Control<QLabel>(pDialog, IDC_BALANCE_STEP);
         ASSERT_TRUE(pStep->text().startsWith("Reading the lift for 3 s"))
             << pStep->text().toStdString();
@@ -127,7 +126,8 @@ TEST_F(BalanceCheckTest, AGainCheckedAppliedAndRemovedThroughTheDialog)
         ClickMouse(Control<QCheckBox>(pDialog, IDC_BALANCE_APPLY), QPoint(5, 5), Qt::LeftButton);
         ClickMouse(Control<QPushButton>(pDialog, IDOK), QPoint(5, 5), Qt::LeftButton);
     });
-    EXPECT_TRUE(strPoints.contains("load 1.0000, read 1.0300, residual +0.0000")) << strPoints.toStdString();
+    EXPECT_TRUE(strPoints.contains("load 1.0000, read 1.0300, residual +0.0000"))
+        << strPoints.toStdString();
     EXPECT_TRUE(strPoints.contains("load 2.0000, read 2.0600, residual +0.0000"));
     EXPECT_TRUE(strPoints.contains(QString::fromUtf8("gain 1.0300 \u00b1 0.0000 (95 %)")));
     EXPECT_TRUE(strPoints.contains("Drag (lbs): no load read"));
@@ -142,9 +142,10 @@ TEST_F(BalanceCheckTest, AGainCheckedAppliedAndRemovedThroughTheDialog)
 
     // Opened again: the kept check is shown; unticking the switch removes the gains.
     OpenCheckBalance([&](QWidget* pDialog) {
-        EXPECT_TRUE(Control<QLabel>(pDialog, IDC_BALANCE_LAST)
-                        ->text()
-                        .contains(QString::fromUtf8("lift gain 1.0300 \u00b1 0.0000, drag not checked.")));
+        EXPECT_TRUE(
+            Control<QLabel>(pDialog, IDC_BALANCE_LAST)
+                ->text()
+                .contains(QString::fromUtf8("lift gain 1.0300 \u00b1 0.0000, drag not checked.")));
         auto* pApply = Control<QCheckBox>(pDialog, IDC_BALANCE_APPLY);
         EXPECT_TRUE(pApply->isChecked());
         ClickMouse(pApply, QPoint(5, 5), Qt::LeftButton);
@@ -168,7 +169,8 @@ TEST_F(BalanceCheckTest, OneLoadGivesNoGainAndNothingIsKept)
         TypeKey(pDialog, Qt::Key_Return);
     });
     EXPECT_TRUE(strPoints.contains("Hang at least two known loads")) << strPoints.toStdString();
-    EXPECT_FALSE(m_profile.Has("System/Lift Gain") && m_profile.m_mapValues["System/Lift Gain"] != 0);
+    EXPECT_FALSE(m_profile.Has("System/Lift Gain") &&
+                 m_profile.m_mapValues["System/Lift Gain"] != 0);
     EXPECT_EQ(m_pFrame->GainPane()->text(), "");
 }
 
@@ -204,8 +206,8 @@ TEST_F(BalanceCheckTest, BadGainSettingsAreIgnored)
         int m_nLiftGain;
         bool m_bApplied;
     };
-    for (const CCase& testCase : {CCase{0, false}, CCase{-1030000, false}, CCase{100, false},
-                                  CCase{1030000, true}})
+    for (const CCase& testCase :
+         {CCase{0, false}, CCase{-1030000, false}, CCase{100, false}, CCase{1030000, true}})
     {
         m_profile.m_mapValues["System/Lift Gain"] = testCase.m_nLiftGain;
         m_profile.m_mapValues["System/Balance Gains Applied"] = 1;

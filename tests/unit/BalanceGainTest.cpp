@@ -1,8 +1,8 @@
 // The balance's gain from known loads: the fit through the origin, its residuals and
 // interval, what it refuses, and the gains as the settings keep them.
+#include "model/BalanceGain.h"
 #include "link/Commands.h"
 #include "model/BalanceCheck.h"
-#include "model/BalanceGain.h"
 
 #include <gtest/gtest.h>
 
