@@ -8,6 +8,7 @@ namespace
 constexpr unsigned EDIT = CTL_AUTOHSCROLL | CTL_TABSTOP;
 constexpr int FORCE_DECIMALS = 4;
 
+// Read is the default button: Enter after a load reads it rather than ending the check.
 CDlgTemplate MakeTemplate()
 {
     CDlgTemplate dlgTemplate{IDD_BALANCE, "Check Balance", "MS Sans Serif", 8, 0, 0, 260, 200, {}};
@@ -19,7 +20,7 @@ CDlgTemplate MakeTemplate()
     aControls.push_back(
         {IDC_BALANCE_LOAD_UNIT, EControlKind::Static, "lbs", 115, 29, 20, 8, 0, {}});
     aControls.push_back(
-        {IDC_BALANCE_READ, EControlKind::PushButton, "&Read", 140, 26, 50, 14, CTL_TABSTOP, {}});
+        {IDC_BALANCE_READ, EControlKind::DefPushButton, "&Read", 140, 26, 50, 14, CTL_TABSTOP, {}});
     aControls.push_back({IDC_BALANCE_NEXT,
                          EControlKind::PushButton,
                          "&Next: Drag",
@@ -41,7 +42,7 @@ CDlgTemplate MakeTemplate()
                          CTL_TABSTOP,
                          {}});
     aControls.push_back(
-        {IDOK, EControlKind::DefPushButton, "OK", 147, 180, 50, 14, CTL_GROUP | CTL_TABSTOP, {}});
+        {IDOK, EControlKind::PushButton, "OK", 147, 180, 50, 14, CTL_GROUP | CTL_TABSTOP, {}});
     aControls.push_back(
         {IDCANCEL, EControlKind::PushButton, "Cancel", 203, 180, 50, 14, CTL_TABSTOP, {}});
     return dlgTemplate;

@@ -71,7 +71,7 @@ protected:
         Control<QLineEdit>(pDialog, IDC_BALANCE_LOAD)->setFocus();
         TypeKey(pDialog, Qt::Key_Backspace);
         TypeKey(pDialog, nKey);
-        ClickMouse(Control<QPushButton>(pDialog, IDC_BALANCE_READ), QPoint(5, 5), Qt::LeftButton);
+        TypeKey(pDialog, Qt::Key_Return); // Read is the default button
         auto* pStep = Control<QLabel>(pDialog, IDC_BALANCE_STEP);
         ASSERT_TRUE(pStep->text().startsWith("Reading")) << pStep->text().toStdString();
         RunWhile([pStep] { return pStep->text().startsWith("Reading"); });
@@ -97,7 +97,7 @@ TEST_F(BalanceCheckSimTest, FindsTheLiftGainWithinItsResidual)
                 pDialog->grab().save(strDir + "/balance-check-dialog.png");
             Control<QCheckBox>(pDialog, IDC_BALANCE_APPLY)->setFocus();
             TypeKey(pDialog, Qt::Key_Space);
-            TypeKey(pDialog, Qt::Key_Return);
+            ClickMouse(Control<QPushButton>(pDialog, IDOK), QPoint(5, 5), Qt::LeftButton);
         },
         m_pFrame);
     QAction* pTitle = m_pFrame->menuBar()->actions()[2];

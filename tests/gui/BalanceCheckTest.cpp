@@ -166,7 +166,7 @@ TEST_F(BalanceCheckTest, OneLoadGivesNoGainAndNothingIsKept)
         ReadLoad(pDialog, 1, -0.1 + 1.03);
         strPoints = Control<QLabel>(pDialog, IDC_BALANCE_POINTS)->text();
         ClickMouse(Control<QCheckBox>(pDialog, IDC_BALANCE_APPLY), QPoint(5, 5), Qt::LeftButton);
-        TypeKey(pDialog, Qt::Key_Return);
+        ClickMouse(Control<QPushButton>(pDialog, IDOK), QPoint(5, 5), Qt::LeftButton);
     });
     EXPECT_TRUE(strPoints.contains("Hang at least two known loads")) << strPoints.toStdString();
     EXPECT_FALSE(m_profile.Has("System/Lift Gain") &&
