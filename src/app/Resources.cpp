@@ -33,6 +33,7 @@ constexpr CMenuItem TEST_MENU[] = {
     {ID_ZERO_FORCES, "&Zero Forces\tZ"},
     {ID_SWEEP, "S&weep...\tF5"},
     {ID_SWEEP_RESULTS, "Sweep &Results"},
+    {ID_CHECK_BALANCE, "&Check Balance..."},
 };
 constexpr CMenuItem OVERLAY_MENU[] = {
     {ID_OVERLAY_SET, "&Set\tO"},
@@ -133,6 +134,8 @@ constexpr CPrompt PROMPTS[] = {
     {ID_ZERO_FORCES, "Zero lift and drag with the wind off", "Zero Forces"},
     {ID_SWEEP, "Run a sweep of steady wind speeds and average each point", "Sweep"},
     {ID_SWEEP_RESULTS, "Show the results of the last sweep", "Sweep Results"},
+    {ID_CHECK_BALANCE, "Check the balance with known loads and apply its gains",
+     "Check Balance"},
     {ID_FILE_OPEN, "Open an existing document", "Open"},
     {ID_FILE_SAVE, "Save the active document", "Save"},
     {ID_FILE_EXPORT, "Export the test as CSV, PNG, SVG or PDF", "Export"},

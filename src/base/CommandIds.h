@@ -41,6 +41,7 @@ constexpr int ID_ZERO_FORCES = 32910;
 constexpr int ID_SWEEP = 32911;
 constexpr int ID_SWEEP_RESULTS = 32912;
 constexpr int ID_SWEEP_ESCAPE = 32913;
+constexpr int ID_CHECK_BALANCE = 32914;
 
 // The graph's analysis.
 constexpr int ID_VIEW_CLEAR_SELECTION = 32920;

@@ -40,6 +40,7 @@ int RunSweepMode(const CParsedCommandLine& parsed)
     CZRVView view(theApp.m_nUnits, theApp.m_dMaxSpeed, theApp.m_dCdArea);
     view.m_pWnd = &wnd;
     view.OnInitialUpdate();
+    view.LoadBalanceGains();
     theApp.m_pView = &view;
     CExitInstanceScope exitInstance; // what theApp holds goes before the desktop does
     CHeadlessSweep sweep(view, job);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Settings.h"
+#include "model/BalanceCheck.h"
 #include "model/ForceZero.h"
 #include "model/RunReport.h"
 #include "model/RunSeries.h"
@@ -39,6 +40,8 @@ constexpr int STATUS_TEXT_SIZE = 200;
 constexpr const char* COMMUNICATIONS_DISABLED_TEXT = "Communications Disabled";
 
 // The test view: the window's graph and everything a test consists of.
+class CBalanceDlg;
+
 class CZRVView : public CView, protected xygraph
 {
 public:
@@ -202,6 +205,12 @@ public:
     // Ends a sweep or a zeroing under way, as Stop Wind and new speed requests do; the wind
     // is left as it is.
     void EndSteadyMeasurements();
+    // Test, Check Balance: known loads on lift, then drag, with the wind off and the zero
+    // held; OK keeps a check that gave a gain and applies the kept gains or removes them.
+    void OnCheckBalance();
+    // The gains kept in the settings, applied when they say so, and the "CAL" pane.
+    void LoadBalanceGains();
+    bool AreGainsApplied() const { return m_gains.IsApplied(); }
     // A sweep runs, or the zero it began with is still to be read again after it.
     bool IsSweeping() const
     {
@@ -289,6 +298,11 @@ private:
     // The parts of a tick while zeroing or sweeping; pReading null when no reading arrived.
     void ZeroTick(const CReading* pReading);
     void SweepTick(const CReading* pReading);
+    void BalanceTick(const CReading* pReading);
+    // What weighing the balance needs: communications alive, the wind off and nothing asking
+    // for it. False, after saying why (pszWindOnText when the wind is the reason), otherwise.
+    bool CanWeighWithoutWind(const char* pszWindOnText);
+    void SetBalanceGains(const CBalanceRecord& record);
     // A finished sweep point: into the results and the run table.
     void RecordSweepPoint();
     // After the last point of a sweep that began with a zero: the zero is read again once the
@@ -345,6 +359,10 @@ private:
     bool m_bSweepAfterZero = false;
     // The sweep is over and the wind runs down: the zero is read again once it is at rest.
     bool m_bCheckZeroAtRest = false;
+    CBalanceCheck m_balanceCheck;
+    CBalanceGains m_gains;
+    // The Check Balance dialog while it is open.
+    CBalanceDlg* m_pBalanceDlg = nullptr;
     CSweep m_sweep;
     CSweepTable m_sweepTable;
     CSweepSettings m_sweepSettings;

@@ -100,6 +100,15 @@ void CZRVView::SampleTick()
         m_tickRow.m_dLiftZeroed = reading.m_dLift;
         m_tickRow.m_dDragZeroed = reading.m_dDrag;
     }
+    // The balance check weighs the balance itself: its loads are read without the gains.
+    if (m_balanceCheck.IsCollecting())
+    {
+        BalanceTick(bReading ? &reading : nullptr);
+        return;
+    }
+    // The one place the gains apply: the sweep, the run and all that follows see these.
+    if (bReading)
+        m_gains.Apply(reading);
     if (m_sweep.IsActive())
     {
         SweepTick(bReading ? &reading : nullptr);
