@@ -11,14 +11,37 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
 
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// Pictures through Qt, the application they need (its fonts above all) started at the first
+// one: a CSV, or a request that fails before drawing, costs no start of the GUI.
+class CStartingPictureMaker : public IPictureMaker
+{
+public:
+    CStartingPictureMaker(int& argc, char* argv[]) : m_argc(argc), m_argv(argv) {}
+    std::unique_ptr<IPicture> CreatePicture(EPictureFormat eFormat, int nWidth,
+                                            int nHeight) override
+    {
+        if (!m_pApp)
+            m_pApp = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        return m_pictures.CreatePicture(eFormat, nWidth, nHeight);
+    }
+
+private:
+    int& m_argc;
+    char** m_argv;
+    // Goes after every picture made, which the export finishes before it returns.
+    std::unique_ptr<QGuiApplication> m_pApp;
+    CQtPictureMaker m_pictures;
+};
+
 // --export: the test drawn or written without a window, pictures through Qt.
-int RunExportMode(const CParsedCommandLine& parsed)
+int RunExportMode(const CParsedCommandLine& parsed, int& argc, char* argv[])
 {
     CExportRequest request;
     if (const std::string strError = ReadExportRequest(parsed, request); !strError.empty())
@@ -26,7 +49,7 @@ int RunExportMode(const CParsedCommandLine& parsed)
         ReportLine(strError);
         return 1;
     }
-    CQtPictureMaker pictures;
+    CStartingPictureMaker pictures(argc, argv);
     g_platform.m_pPictures = &pictures;
     const std::string strFailure = RunExport(request);
     g_platform.m_pPictures = nullptr;
@@ -44,11 +67,13 @@ int RunHeadlessMode(EHeadlessMode eMode, const CParsedCommandLine& parsed, int& 
     // failure.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropQtMessage);
+    if (eMode == EHeadlessMode::Export)
+        return RunExportMode(parsed, argc, argv);
     QGuiApplication app(argc, argv);
     switch (eMode)
     {
-    case EHeadlessMode::Export:
-        return RunExportMode(parsed);
+    case EHeadlessMode::Export: // above, without the application until it draws
+        break;
     case EHeadlessMode::Ports:
         return RunPortMode(parsed);
     case EHeadlessMode::Sweep:
