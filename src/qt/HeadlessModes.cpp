@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -82,4 +84,13 @@ int RunHeadlessMode(EHeadlessMode eMode, const CParsedCommandLine& parsed, int& 
         return RunReportMode(parsed);
     }
     return 1;
+}
+
+std::optional<int> RunWithoutWindow(CCommandLine& commandLine, int& argc, char* argv[])
+{
+    const std::vector<std::string> astrArgs(argv, argv + argc);
+    return commandLine.RunWithoutWindow(astrArgs,
+                                        [&](EHeadlessMode eMode, const CParsedCommandLine& parsed) {
+                                            return RunHeadlessMode(eMode, parsed, argc, argv);
+                                        });
 }

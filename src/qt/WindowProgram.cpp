@@ -1,0 +1,46 @@
+#include "qt/WindowProgram.h"
+
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// Where the window program is, from the folder of this one; empty when it is in neither place.
+fs::path FindWindowProgram(const fs::path& pathFolder)
+{
+    for (const fs::path& pathCandidate :
+         {pathFolder / WINDOW_PROGRAM_NAME,
+          pathFolder / ".." / "lib" / "zorvantellique" / WINDOW_PROGRAM_NAME})
+    {
+        std::error_code error;
+        if (fs::is_regular_file(pathCandidate, error))
+            return pathCandidate;
+    }
+    return {};
+}
+
+} // namespace
+
+int StartWindowProgram(char* argv[])
+{
+    std::error_code error;
+    const fs::path pathSelf = fs::read_symlink("/proc/self/exe", error);
+    const fs::path pathWindow = error ? fs::path() : FindWindowProgram(pathSelf.parent_path());
+    if (pathWindow.empty())
+    {
+        ReportLine(std::string("cannot find ") + WINDOW_PROGRAM_NAME);
+        return 1;
+    }
+    execv(pathWindow.c_str(), argv);
+    ReportLine(pathWindow.string() + ": " + std::strerror(errno));
+    return 1;
+}
