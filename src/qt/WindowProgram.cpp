@@ -1,8 +1,10 @@
 #include "qt/WindowProgram.h"
 
 #include "app/CommandLine.h"
+#include "app/ProgramExit.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -40,7 +42,17 @@ int StartWindowProgram(char* argv[])
         ReportLine(std::string("cannot find ") + WINDOW_PROGRAM_NAME);
         return 1;
     }
+    // The ending signals wait, blocked across the exec, until the window program's watcher
+    // takes them: none ends the program unhandled while it starts.
+    sigset_t ending;
+    sigset_t previous;
+    sigemptyset(&ending);
+    for (int nSignal : EndingSignals())
+        sigaddset(&ending, nSignal);
+    sigprocmask(SIG_BLOCK, &ending, &previous);
     execv(pathWindow.c_str(), argv);
-    ReportLine(pathWindow.string() + ": " + std::strerror(errno));
+    const int nError = errno;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    ReportLine(pathWindow.string() + ": " + std::strerror(nError));
     return 1;
 }

@@ -6,6 +6,7 @@
 constexpr const char* WINDOW_PROGRAM_NAME = "zorvantellique-window";
 
 // Replaces this process with the window program, given the same arguments (argv as main got
-// it) and environment: the same process, so whoever started it still holds it. Returns only
-// when that fails, with status 1, having said why on standard error.
+// it) and environment: the same process, so whoever started it still holds it. The ending
+// signals stay blocked until its signal watcher unblocks them. Returns only when that fails,
+// with status 1, having said why on standard error.
 int StartWindowProgram(char* argv[]);
