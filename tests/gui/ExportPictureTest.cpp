@@ -208,7 +208,7 @@ TEST_F(ExportPictureTest, StraightStretchesKeepOnlyTheirEnds)
         QStringList astrPoints;
         for (const QRegularExpressionMatch& match : rePoints.globalMatch(strSvg))
             astrPoints << match.captured(1).trimmed();
-        EXPECT_EQ(astrPoints, QStringList{test.m_pszPoints}) << test.m_pszPoints;
+        EXPECT_EQ(astrPoints.join(QChar('|')).toStdString(), test.m_pszPoints);
     }
 }
 
