@@ -4,14 +4,17 @@
 #include "app/ExportOptions.h"
 #include "app/ReportOptions.h"
 #include "platform/Platform.h"
+#include "qt/FontConfigWarmup.h"
 #include "qt/HeadlessSweepMain.h"
 #include "qt/PortMode.h"
 #include "qt/QtPictures.h"
+#include "view/Export.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,22 +24,31 @@ namespace
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Pictures through Qt, the application they need (its fonts above all) started at the first
-// one: a CSV, or a request that fails before drawing, costs no start of the GUI.
+// one: a CSV, or a request that fails before drawing, costs no start of the GUI. When a
+// picture is expected, the font configuration is read meanwhile.
 class CStartingPictureMaker : public IPictureMaker
 {
 public:
-    CStartingPictureMaker(int& argc, char* argv[]) : m_argc(argc), m_argv(argv) {}
+    CStartingPictureMaker(int& argc, char* argv[], bool bPictureExpected)
+        : m_argc(argc), m_argv(argv)
+    {
+        if (bPictureExpected)
+            m_pFontWarmup = std::make_unique<CFontConfigWarmup>();
+    }
     std::unique_ptr<IPicture> CreatePicture(EPictureFormat eFormat, int nWidth,
                                             int nHeight) override
     {
         if (!m_pApp)
             m_pApp = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        if (m_pFontWarmup)
+            m_pFontWarmup->Wait();
         return m_pictures.CreatePicture(eFormat, nWidth, nHeight);
     }
 
 private:
     int& m_argc;
     char** m_argv;
+    std::unique_ptr<CFontConfigWarmup> m_pFontWarmup;
     // Goes after every picture made, which the export finishes before it returns.
     std::unique_ptr<QGuiApplication> m_pApp;
     CQtPictureMaker m_pictures;
@@ -51,7 +63,8 @@ int RunExportMode(const CParsedCommandLine& parsed, int& argc, char* argv[])
         ReportLine(strError);
         return 1;
     }
-    CStartingPictureMaker pictures(argc, argv);
+    const std::optional<EExportFormat> eFormat = ExportFormatOfPath(request.m_strOut);
+    CStartingPictureMaker pictures(argc, argv, eFormat && *eFormat != EExportFormat::Csv);
     g_platform.m_pPictures = &pictures;
     const std::string strFailure = RunExport(request);
     g_platform.m_pPictures = nullptr;
