@@ -14,7 +14,7 @@ install(TARGETS zorvantellique-window RUNTIME DESTINATION lib/zorvantellique)
 # step does; CPack strips (CPACK_STRIP_FILES below).
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        foreach(strProgram bin/zorvantellique bin/zrv-sim lib/zorvantellique/zorvantellique-window)
+        foreach(strProgram bin/zorvantellique bin/zrv-sim lib/zorvantellique/zorvantellique)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                                     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${strProgram}\"
                             COMMAND_ERROR_IS_FATAL ANY)

@@ -24,7 +24,7 @@ cat "$work/files"
 app=org.zorvantellique.Zorvantellique
 expected="/usr/bin/zorvantellique
 /usr/bin/zrv-sim
-/usr/lib/zorvantellique/zorvantellique-window
+/usr/lib/zorvantellique/zorvantellique
 /usr/share/applications/$app.desktop
 /usr/share/metainfo/$app.metainfo.xml
 /usr/share/mime/packages/zorvantellique.xml
@@ -73,7 +73,7 @@ grep -aq $'ZRV\r\n' "$work/mime/magic" || { echo "magic is not ZRV CR LF"; exit 
 echo "globs *.ZRV *.zrv, magic ZRV CR LF"
 
 echo "== binaries"
-for program in bin/zorvantellique bin/zrv-sim lib/zorvantellique/zorvantellique-window; do
+for program in bin/zorvantellique bin/zrv-sim lib/zorvantellique/zorvantellique; do
     sections=$(readelf -W -S "$work/root/usr/$program")
     ! grep -q ' \.comment ' <<<"$sections" || { echo "$program keeps a .comment section"; exit 1; }
     dynamic=$(readelf -W -d "$work/root/usr/$program")

@@ -19,9 +19,9 @@ namespace
 // Where the window program is, from the folder of this one; empty when it is in neither place.
 fs::path FindWindowProgram(const fs::path& pathFolder)
 {
+    const fs::path pathInFolder = fs::path(WINDOW_PROGRAM_FOLDER) / WINDOW_PROGRAM_NAME;
     for (const fs::path& pathCandidate :
-         {pathFolder / WINDOW_PROGRAM_NAME,
-          pathFolder / ".." / "lib" / "zorvantellique" / WINDOW_PROGRAM_NAME})
+         {pathFolder / pathInFolder, pathFolder / ".." / pathInFolder})
     {
         std::error_code error;
         if (fs::is_regular_file(pathCandidate, error))
@@ -39,7 +39,8 @@ int StartWindowProgram(char* argv[])
     const fs::path pathWindow = error ? fs::path() : FindWindowProgram(pathSelf.parent_path());
     if (pathWindow.empty())
     {
-        ReportLine(std::string("cannot find ") + WINDOW_PROGRAM_NAME);
+        ReportLine(std::string("cannot find the window program (") + WINDOW_PROGRAM_FOLDER + "/" +
+                   WINDOW_PROGRAM_NAME + ")");
         return 1;
     }
     // The ending signals wait, blocked across the exec, until the window program's watcher

@@ -1,9 +1,11 @@
 #pragma once
 
-// The window is a program of its own, zorvantellique-window, so that the command line's
-// windowless modes never load the widget and printing libraries. It lies beside this program in
-// the build tree, and in ../lib/zorvantellique/ from it once installed.
-constexpr const char* WINDOW_PROGRAM_NAME = "zorvantellique-window";
+// The window is a program of its own, so that the command line's windowless modes never load
+// the widget and printing libraries. It has this program's name, so that the process keeps its
+// name (ps, killall) when it becomes the window, in a folder of its own: lib/zorvantellique/
+// under this program's folder in the build tree, ../lib/zorvantellique/ from it once installed.
+constexpr const char* WINDOW_PROGRAM_FOLDER = "lib/zorvantellique";
+constexpr const char* WINDOW_PROGRAM_NAME = "zorvantellique";
 
 // Replaces this process with the window program, given the same arguments (argv as main got
 // it) and environment: the same process, so whoever started it still holds it. The ending

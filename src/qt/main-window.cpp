@@ -1,8 +1,8 @@
-// zorvantellique-window: the desktop program with its window, which zorvantellique becomes when
-// the command line asks for no windowless mode. Reads the command line again (the test to open),
-// installs the Qt services into the platform, starts the application object (settings, main
-// window, instrument discovery, splash), opens a test named on the command line and runs the
-// event loop, which feeds the application object its input and idle time.
+// lib/zorvantellique/zorvantellique: the desktop program with its window, which zorvantellique
+// becomes when the command line asks for no windowless mode. Reads the command line again (the
+// test to open), installs the Qt services into the platform, starts the application object
+// (settings, main window, instrument discovery, splash), opens a test named on the command line
+// and runs the event loop, which feeds the application object its input and idle time.
 #include "app/ZRVApp.h"
 #include "view/RecoveryCopy.h"
 #include "link/CommLink.h"

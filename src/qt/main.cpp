@@ -1,6 +1,6 @@
 // zorvantellique: reads the command line; help, version, usage errors and the modes that need
 // no window end here, in a process that loads no widget or printing library (it is linked as
-// needed). For the window, zorvantellique-window takes this process's place.
+// needed). For the window, the window program takes this process's place (WindowProgram.h).
 #include "qt/HeadlessModes.h"
 #include "qt/WindowProgram.h"
 

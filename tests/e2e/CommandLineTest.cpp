@@ -158,5 +158,6 @@ TEST_F(CommandLineTest, WithoutTheWindowProgramTheWindowSaysWhatIsMissing)
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(program.readAllStandardError(),
-              "zorvantellique: cannot find zorvantellique-window\n");
+              "zorvantellique: cannot find the window program (lib/zorvantellique/"
+              "zorvantellique)\n");
 }
