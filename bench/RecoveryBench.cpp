@@ -1,11 +1,14 @@
 // What keeping the recovery copy costs the sampling tick, for a test with all 1400 slots
 // filled: the tick's share when the copy is handed to the writer thread (a copy of the test's
-// memory), against formatting and writing the file in the tick itself. Times are per tick.
+// memory), against formatting and writing the file in the tick itself; and the check with a
+// two-hour tick log beside it. Times are per tick.
 // The worst ticks of a loaded machine include its preemptions: compare with the floor.
 //   zrv-recovery-bench [--benchmark_repetitions=N]
 #include "GraphScene.h"
 
 #include "view/RecoveryCopy.h"
+#include "link/CommLink.h"
+#include "model/WindSpeed.h"
 #include "model/SafeSave.h"
 #include "model/TestFileWriter.h"
 #include "qt/QtDC.h"
@@ -48,16 +51,16 @@ public:
     int m_nSlot = 0;
 };
 
-// Times fnTick alone each iteration (the sample recorded before it is not counted); besides
-// the mean, the 99th and 99.9th percentiles and the worst tick.
-template <class TTick>
-void RunTicks(benchmark::State& state, CFullTest& test, TTick fnTick)
+// Times fnTick alone each iteration (what fnBefore does first is not counted); besides the
+// mean, the 99th and 99.9th percentiles and the worst tick.
+template <class TBefore, class TTick>
+void RunTicksAfter(benchmark::State& state, TBefore fnBefore, TTick fnTick)
 {
     std::vector<double> adUs;
     adUs.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state)
     {
-        test.RecordOne();
+        fnBefore();
         const auto tStart = Clock::now();
         fnTick();
         const std::chrono::duration<double> elapsed = Clock::now() - tStart;
@@ -68,6 +71,13 @@ void RunTicks(benchmark::State& state, CFullTest& test, TTick fnTick)
     state.counters["p99_us"] = adUs[adUs.size() * 99 / 100];
     state.counters["p999_us"] = adUs[adUs.size() * 999 / 1000];
     state.counters["max_us"] = adUs.back();
+}
+
+// The same, after one sample recorded each time.
+template <class TTick>
+void RunTicks(benchmark::State& state, CFullTest& test, TTick fnTick)
+{
+    RunTicksAfter(state, [&] { test.RecordOne(); }, fnTick);
 }
 
 // The floor: the same copy of the test's memory without handing it over, so that "max_us"
@@ -109,6 +119,79 @@ void BM_RecoveryCopyWrittenInTheTick(benchmark::State& state)
 BENCHMARK(BM_RecoveryCopyWrittenInTheTick)
     ->UseManualTime()
     ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Two hours of 150 ms ticks.
+constexpr size_t TWO_HOURS_ROWS = 2 * 3600 * 1000 / SAMPLE_PERIOD_MS;
+
+// The full test with a two-hour tick log, all of it on disk already beside the copy.
+class CLoggedTest : public CFullTest
+{
+public:
+    explicit CLoggedTest(CRecoveryCopy& copy) : m_copy(copy)
+    {
+        const std::vector<CTickRow> aRows(TWO_HOURS_ROWS);
+        m_view.RestoreTickLog(aRows);
+        RecordOne();
+        for (size_t n = 0; n * CRecoveryCopy::TICKS_PER_CHECK <= TWO_HOURS_ROWS; ++n)
+            Check();
+        m_copy.WaitIdle();
+        theCommLink.m_bAlive = 1; // a tick then logs its row
+    }
+    ~CLoggedTest() { theCommLink.m_bAlive = 0; }
+    // One tick of the view: its row goes into the log.
+    void Tick() { m_view.OnTimer(SAMPLE_TIMER_ID); }
+    // The recovery check, RECOVERY_CHECK_MS after the last.
+    void Check() { m_copy.Update(m_view, m_dwNow += RECOVERY_CHECK_MS); }
+
+    CRecoveryCopy& m_copy;
+    uint32_t m_dwNow = 0;
+};
+
+// The checks while a two-hour log grows: the rows of the one or two ticks since the last check
+// appended to the file, and every twentieth check (five seconds) the test copied as well.
+void BM_TwoHourTickLogCheck(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CRecoveryCopy copy(dir.path().toStdString());
+    CLoggedTest test(copy);
+    bool bSecond = false;
+    RunTicksAfter(
+        state,
+        [&] {
+            test.RecordOne();
+            test.Tick();
+            if ((bSecond = !bSecond))
+                test.Tick();
+        },
+        [&] { test.Check(); });
+    copy.WaitIdle();
+}
+BENCHMARK(BM_TwoHourTickLogCheck)
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The worst check: a two-hour log to be written anew (after a save, or a recovered test), so
+// the check hands over the most rows it ever does.
+void BM_TwoHourTickLogWrittenAnew(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CRecoveryCopy copy(dir.path().toStdString());
+    CLoggedTest test(copy);
+    const std::vector<CTickRow> aRows(TWO_HOURS_ROWS);
+    RunTicksAfter(
+        state,
+        [&] {
+            copy.WaitIdle();
+            test.m_view.RestoreTickLog(aRows);
+        },
+        [&] { test.Check(); });
+    copy.WaitIdle();
+}
+BENCHMARK(BM_TwoHourTickLogWrittenAnew)
+    ->UseManualTime()
+    ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,19 +1,22 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it
-# (tools/package.sh): the two programs, the desktop entry, icons, AppStream metadata, the MIME
-# type of test files, man pages, the manual, the copyright file and the Debian changelog.
+# (tools/package.sh): the two programs and the window program of the first, the desktop entry,
+# icons, AppStream metadata, the MIME type of test files, man pages, the manual, the copyright
+# file and the Debian changelog.
 set(ZRV_APP_ID org.zorvantellique.Zorvantellique)
 set(ZRV_DOC_DIR share/doc/zorvantellique)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS zorvantellique zrv-sim RUNTIME DESTINATION bin)
+# The window program, which zorvantellique finds at ../lib/zorvantellique/ from itself.
+install(TARGETS zorvantellique-window RUNTIME DESTINATION lib/zorvantellique)
 # A stripped binary also loses the compilers' version notes (.comment), as Debian's own strip
 # step does; CPack strips (CPACK_STRIP_FILES below).
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        foreach(strProgram zorvantellique zrv-sim)
+        foreach(strProgram bin/zorvantellique bin/zrv-sim lib/zorvantellique/zorvantellique)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${strProgram}\"
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${strProgram}\"
                             COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()")

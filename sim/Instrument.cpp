@@ -288,9 +288,11 @@ std::string CInstrument::Reading(char cCommand)
     const double dWind = Noisy(m_dWind);
     const double dMinutes = (m_fnClock() - m_dStart) / 60.0;
     const double dDrag =
-        Noisy(Force(m_config.m_dCd)) + m_config.m_dOffsetDrag + m_config.m_dDriftDrag * dMinutes;
+        m_config.m_dGainDrag * (Noisy(Force(m_config.m_dCd)) + m_config.m_dLoadDrag) +
+        m_config.m_dOffsetDrag + m_config.m_dDriftDrag * dMinutes;
     const double dLift =
-        Noisy(Force(m_config.m_dCl)) + m_config.m_dOffsetLift + m_config.m_dDriftLift * dMinutes;
+        m_config.m_dGainLift * (Noisy(Force(m_config.m_dCl)) + m_config.m_dLoadLift) +
+        m_config.m_dOffsetLift + m_config.m_dDriftLift * dMinutes;
     if (cCommand == 'H')
         return FormatFixed(dWind, 2) + ',' + FormatFixed(dDrag, 3) + ',' + FormatFixed(dLift, 3);
     return FormatRounded(dWind * 10.0) + ',' + FormatRounded(dDrag * 1000.0) + ',' +

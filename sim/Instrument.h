@@ -30,6 +30,12 @@ struct CInstrumentConfig
     // How fast that zero creeps, pounds a minute from the start: a balance that drifts.
     double m_dDriftLift = 0.0;
     double m_dDriftDrag = 0.0;
+    // What the balance reads per pound of true force (1.03: it reads 3 % high).
+    double m_dGainLift = 1.0;
+    double m_dGainDrag = 1.0;
+    // Known loads hung on the balance, pounds: true force added to the wind's.
+    double m_dLoadLift = 0.0;
+    double m_dLoadDrag = 0.0;
 
     // Fault injection.
     bool m_bSilent = false;    // answers nothing from the start
@@ -62,6 +68,12 @@ public:
     void ToggleCableAlarm();
     bool IsSilent() const { return m_bSilent; }
     bool HasCableAlarm() const { return m_bCableAlarm; }
+    // Hangs other known loads on the balance, pounds.
+    void SetLoads(double dLift, double dDrag)
+    {
+        m_config.m_dLoadLift = dLift;
+        m_config.m_dLoadDrag = dDrag;
+    }
 
     static std::string DefaultIdent(int nModel);
 

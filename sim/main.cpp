@@ -50,6 +50,14 @@ Instrument:
   --drift-lift LBS/MIN   how fast the balance's lift zero creeps, pounds a minute
                          from the start (default 0)
   --drift-drag LBS/MIN   the same for the drag zero (default 0)
+  --gain-lift X          the balance reads X times the true lift (default 1; 1.03
+                         reads 3 % high)
+  --gain-drag X          the same for drag
+  --load-lift LBS        a known load hung on the lift balance (default 0)
+  --load-drag LBS        a known load hung on the drag balance (default 0)
+  --load-file FILE       the known loads in FILE, "LIFT DRAG" in pounds, read again
+                         before each command, so loads can be hung while running; a
+                         missing or unreadable file leaves the loads as they were
   --seed N               seed of the noise and of garbage replies (default 1)
   --pace                 send replies at the 4800-baud byte rate (about 2.08 ms a byte)
 Faults (a "command" is every complete command received, answered or not):
@@ -76,6 +84,7 @@ struct CSimOptions
     std::string m_strPortsDir;
     std::string m_strLog;
     std::string m_strLogReplies;
+    std::string m_strLoadFile;
     bool m_bPace = false;
     bool m_bHelp = false;
 };
@@ -116,7 +125,9 @@ bool IsValid(const CSimOptions& options)
     const bool bFinite = std::isfinite(config.m_dLag) && std::isfinite(config.m_dCd) &&
                          std::isfinite(config.m_dCl) && std::isfinite(config.m_dArea) &&
                          std::isfinite(config.m_dNoise) && std::isfinite(config.m_dDriftLift) &&
-                         std::isfinite(config.m_dDriftDrag);
+                         std::isfinite(config.m_dDriftDrag) && std::isfinite(config.m_dGainLift) &&
+                         std::isfinite(config.m_dGainDrag) && std::isfinite(config.m_dLoadLift) &&
+                         std::isfinite(config.m_dLoadDrag);
     return bFinite && options.m_nPort >= 1 && (config.m_nModel == 1 || config.m_nModel == 2) &&
            config.m_dLag >= 0.0 && config.m_dArea > 0.0 && config.m_dNoise >= 0.0 &&
            config.m_nSilentAfter >= 0 && config.m_nRecoverAfterMs >= 0 && config.m_nNakEvery >= 0 &&
@@ -127,7 +138,7 @@ bool IsValid(const CSimOptions& options)
 bool ParseOptions(int argc, char** argv, CSimOptions& options, std::string& strError)
 {
     CInstrumentConfig& config = options.m_config;
-    const std::array<std::pair<std::string_view, OptionTarget>, 26> aOptions{{
+    const std::array<std::pair<std::string_view, OptionTarget>, 31> aOptions{{
         {"--help", &options.m_bHelp},
         {"--port", &options.m_nPort},
         {"--ports-dir", &options.m_strPortsDir},
@@ -142,6 +153,11 @@ bool ParseOptions(int argc, char** argv, CSimOptions& options, std::string& strE
         {"--offset-drag", &config.m_dOffsetDrag},
         {"--drift-lift", &config.m_dDriftLift},
         {"--drift-drag", &config.m_dDriftDrag},
+        {"--gain-lift", &config.m_dGainLift},
+        {"--gain-drag", &config.m_dGainDrag},
+        {"--load-lift", &config.m_dLoadLift},
+        {"--load-drag", &config.m_dLoadDrag},
+        {"--load-file", &options.m_strLoadFile},
         {"--seed", &config.m_nSeed},
         {"--pace", &options.m_bPace},
         {"--silent", &config.m_bSilent},
@@ -258,6 +274,36 @@ double MonotonicSeconds()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Hangs the loads a load file names ("LIFT DRAG", pounds); a file that is missing or does not
+// hold two numbers changes nothing.
+void ReadLoadFile(const std::string& strPath, CInstrument& instrument)
+{
+    if (strPath.empty())
+        return;
+    const int nFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFd < 0)
+        return;
+    std::array<char, 128> achText{};
+    const ssize_t nRead = read(nFd, achText.data(), achText.size() - 1);
+    close(nFd);
+    if (nRead <= 0)
+        return;
+    std::string_view text(achText.data(), static_cast<std::size_t>(nRead));
+    double adLoad[2] = {};
+    for (double& dLoad : adLoad)
+    {
+        const std::size_t nStart = text.find_first_not_of(" \t\r\n");
+        if (nStart == std::string_view::npos)
+            return;
+        text.remove_prefix(nStart);
+        const std::size_t nEnd = std::min(text.find_first_of(" \t\r\n"), text.size());
+        if (!ParseNumber(text.substr(0, nEnd), dLoad) || !std::isfinite(dLoad))
+            return;
+        text.remove_prefix(nEnd);
+    }
+    instrument.SetLoads(adLoad[0], adLoad[1]);
+}
+
 int Fail(const std::string& strMessage)
 {
     std::fprintf(stderr, "zrv-sim: %s\n", strMessage.c_str());
@@ -266,7 +312,7 @@ int Fail(const std::string& strMessage)
 
 // Answers the program until a terminating signal. Returns the exit status.
 int Serve(CPty& pty, CInstrument& instrument, int nSignalFd, bool bPace, CByteLog& log,
-          CByteLog& replyLog)
+          CByteLog& replyLog, const std::string& strLoadFile)
 {
     // After a read that found no one at the other end, wait a little instead of spinning.
     constexpr int kIdleWaitMs = 50;
@@ -318,6 +364,7 @@ int Serve(CPty& pty, CInstrument& instrument, int nSignalFd, bool bPace, CByteLo
         }
         const std::string_view received(buffer.data(), static_cast<std::size_t>(nRead));
         log.Append(received);
+        ReadLoadFile(strLoadFile, instrument);
         const std::string strReply = instrument.Receive(received);
         if (strReply.empty())
             continue;
@@ -374,7 +421,8 @@ int main(int argc, char** argv)
                 link.Path().c_str());
     std::fflush(stdout);
 
-    const int nStatus = Serve(pty, instrument, nSignalFd, options.m_bPace, log, replyLog);
+    const int nStatus =
+        Serve(pty, instrument, nSignalFd, options.m_bPace, log, replyLog, options.m_strLoadFile);
     close(nSignalFd);
     return nStatus;
 }

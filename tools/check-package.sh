@@ -24,6 +24,7 @@ cat "$work/files"
 app=org.zorvantellique.Zorvantellique
 expected="/usr/bin/zorvantellique
 /usr/bin/zrv-sim
+/usr/lib/zorvantellique/zorvantellique
 /usr/share/applications/$app.desktop
 /usr/share/metainfo/$app.metainfo.xml
 /usr/share/mime/packages/zorvantellique.xml
@@ -41,8 +42,10 @@ for page in "$top"/docs/manual/*.md; do
 done
 missing=$(comm -23 <(sort <<<"$expected") "$work/files")
 [ -z "$missing" ] || { echo "missing from the package:"; echo "$missing"; exit 1; }
-stray=$(grep -v -e '^/usr/bin/' -e '^/usr/share/' "$work/files" || true)
-[ -z "$stray" ] || { echo "outside /usr/bin and /usr/share:"; echo "$stray"; exit 1; }
+stray=$(grep -v -e '^/usr/bin/' -e '^/usr/share/' -e '^/usr/lib/zorvantellique/' "$work/files" ||
+    true)
+[ -z "$stray" ] ||
+    { echo "outside /usr/bin, /usr/lib/zorvantellique and /usr/share:"; echo "$stray"; exit 1; }
 for size in 48 128 256; do
     file "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" |
         grep -q "$size x $size" || { echo "icon $size is not $size x $size"; exit 1; }
@@ -70,10 +73,10 @@ grep -aq $'ZRV\r\n' "$work/mime/magic" || { echo "magic is not ZRV CR LF"; exit 
 echo "globs *.ZRV *.zrv, magic ZRV CR LF"
 
 echo "== binaries"
-for program in zorvantellique zrv-sim; do
-    sections=$(readelf -W -S "$work/root/usr/bin/$program")
+for program in bin/zorvantellique bin/zrv-sim lib/zorvantellique/zorvantellique; do
+    sections=$(readelf -W -S "$work/root/usr/$program")
     ! grep -q ' \.comment ' <<<"$sections" || { echo "$program keeps a .comment section"; exit 1; }
-    dynamic=$(readelf -W -d "$work/root/usr/bin/$program")
+    dynamic=$(readelf -W -d "$work/root/usr/$program")
     grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || { echo "$program is not linked with -z now"; exit 1; }
 done
 echo "no .comment, bound at start-up"

@@ -107,9 +107,18 @@ std::string RunExport(const CExportRequest& request)
             return Failure(request.m_astrOverlays[i], pszReason);
     view.Show(request.m_abShow);
     view.Scale(request.m_anScale);
-    std::string strBytes =
-        view.ExportBytes(*eFormat, request.m_nWidth > 0 ? request.m_nWidth : DEFAULT_PICTURE_WIDTH,
-                         request.m_nHeight > 0 ? request.m_nHeight : DEFAULT_PICTURE_HEIGHT);
+    const int nWidth = request.m_nWidth > 0 ? request.m_nWidth : DEFAULT_PICTURE_WIDTH;
+    const int nHeight = request.m_nHeight > 0 ? request.m_nHeight : DEFAULT_PICTURE_HEIGHT;
+    std::string strBytes;
+    if (request.m_plot)
+    {
+        view.m_strRunName = fs::path(request.m_strTest).filename().string();
+        if (!request.m_strOverlay.empty())
+            view.m_strOverlayName = fs::path(request.m_strOverlay).filename().string();
+        strBytes = view.PlotBytes(*eFormat, *request.m_plot, nWidth, nHeight);
+    }
+    else
+        strBytes = view.ExportBytes(*eFormat, nWidth, nHeight);
     if (strBytes.empty() || SaveReplacing(request.m_strOut, strBytes) != ESaveResult::Saved)
         return Failure(request.m_strOut, "cannot write");
     return {};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/PlotSeries.h"
 #include "view/xygraph.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct CExportRequest
     // Scale index of the wind, force, Cd and L/D axes; 0: the smallest range of the axis's
     // table that holds the data shown.
     int m_anScale[SERIES_COUNT] = {0, 0, 0, 0};
+    // Set: a plot of one quantity against another instead of the graph.
+    std::optional<CPlotAxes> m_plot;
 };
 
 // Parsers of the command line's values. Each returns an empty text when the value is taken,
@@ -35,5 +39,6 @@ std::string ParseScales(const std::string& strValue, CExportRequest& request);
 // "zorvantellique: <path>: <reason>" (not found, cannot be read, not a test file, unknown
 // format, the same file as the test or an overlay: "the same file as the overlay", cannot write).
 // On failure the output file is as it was. Cd and L/D use the standard air density of the test's
-// units.
+// units; a plot's q, CL, CD and Re use it too, with the reference length of the settings and the
+// standard air temperature, and names the runs by their files.
 std::string RunExport(const CExportRequest& request);

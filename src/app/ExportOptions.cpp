@@ -2,6 +2,7 @@
 
 #include "app/BatchExport.h"
 #include "app/CommandLine.h"
+#include "app/PlotOptions.h"
 
 namespace
 {
@@ -23,6 +24,10 @@ constexpr COptionSpec s_aOptions[] = {
     {SCALE, 0, "wind=N,force=N,cd=N,ld=N",
      "Scale indexes of the axes, as in the Axis dialog (default: the smallest range that "
      "holds the data)."},
+    {PLOT_OPTION, 0, "Y:X",
+     "Plots Y against X for the test and its overlays instead of the graph; each one of wind, "
+     "v2, lift, drag, cd, l_d, q, cl, cd_si, re. A CSV holds run,x,y."},
+    {LOG_OPTION, 0, "x|y|xy", "Logarithmic axes of --plot; points not positive are left out."},
 };
 
 } // namespace
@@ -34,7 +39,7 @@ std::span<const COptionSpec> ExportOptions()
 
 COptionFamily ExportFamily()
 {
-    return {{EXPORT}, {SIZE, OVERLAY, CURVES, SCALE}, true, {OVERLAY}};
+    return {{EXPORT}, {SIZE, OVERLAY, CURVES, SCALE, PLOT_OPTION, LOG_OPTION}, true, {OVERLAY}};
 }
 
 std::string ReadExportRequest(const CParsedCommandLine& parsed, CExportRequest& request)
@@ -57,5 +62,5 @@ std::string ReadExportRequest(const CParsedCommandLine& parsed, CExportRequest& 
         if (std::string strError = ReadOptionValue(parsed, pszName, fnInto(pfnParse));
             !strError.empty())
             return strError;
-    return std::string();
+    return ReadPlotOptions(parsed, request);
 }

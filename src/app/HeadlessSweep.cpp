@@ -1,11 +1,15 @@
 #include "app/HeadlessSweep.h"
 
+#include "model/SameFile.h"
 #include "model/SweepCsvFile.h"
+#include "model/TickLogCsv.h"
 #include "view/CZRVView.h"
 #include "base/FixedFormat.h"
 #include "base/Units.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
+
+#include <utility>
 
 namespace
 {
@@ -60,6 +64,8 @@ bool CHeadlessSweep::Check()
         CheckSweepSettings(m_job.m_settings, m_view.DisplayMaxSpeed(), m_view.SpeedUnitName());
     if (strProblem.empty())
         strProblem = CheckSweepCsv(m_job.m_strCsvPath);
+    if (strProblem.empty() && !m_job.m_strLogPath.empty())
+        strProblem = CheckTickLogPath();
     if (strProblem.empty())
         return true;
     Report(strProblem);
@@ -177,16 +183,37 @@ void CHeadlessSweep::Interrupt(int nSignal)
     }
 }
 
+std::string CHeadlessSweep::CheckTickLogPath() const
+{
+    // Both files would be written, and the later would replace the earlier.
+    if (m_job.m_strLogPath == m_job.m_strCsvPath ||
+        IsSameFile(m_job.m_strLogPath, m_job.m_strCsvPath))
+        return m_job.m_strLogPath + " is the sweep's CSV file too: no sweep was run.";
+    return CheckSweepCsv(m_job.m_strLogPath);
+}
+
 void CHeadlessSweep::Finish(int nExitCode, bool bWrite)
 {
     m_eStep = EStep::Done;
     m_nExitCode = nExitCode;
     if (!bWrite)
         return;
-    const std::string strProblem = WriteSweepCsv(m_job.m_strCsvPath, m_view.SweepResults());
+    m_bLogPending = !m_job.m_strLogPath.empty();
+    Fail(WriteSweepCsv(m_job.m_strCsvPath, m_view.SweepResults()));
+}
+
+void CHeadlessSweep::Fail(const std::string& strProblem)
+{
     if (strProblem.empty())
         return;
     Report(strProblem);
     if (m_nExitCode == SWEEP_EXIT_OK)
         m_nExitCode = SWEEP_EXIT_FAILED;
+}
+
+int CHeadlessSweep::End()
+{
+    if (std::exchange(m_bLogPending, false))
+        Fail(WriteTickLogCsv(m_job.m_strLogPath, m_view.TickLog()));
+    return m_nExitCode;
 }

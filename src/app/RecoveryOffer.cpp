@@ -4,6 +4,7 @@
 #include "app/ZRVApp.h"
 #include "view/RecoveryCopy.h"
 #include "model/TestFileReader.h"
+#include "model/TickLogCsv.h"
 #include "view/CZRVView.h"
 #include "model/RecoveryFiles.h"
 #include "platform/FileLock.h"
@@ -35,6 +36,12 @@ void KeepAside(const std::string& strPath)
     for (int n = 2; fs::exists(kept, ec); ++n)
         kept = dir / (strStem + "-" + std::to_string(n) + ".ZRV");
     fs::rename(strPath, kept, ec);
+    if (!ec)
+    {
+        // Its tick log stays beside it.
+        std::error_code ecTicks;
+        fs::rename(RecoveryTicksPath(strPath), RecoveryTicksPath(kept.string()), ecTicks);
+    }
     if (ec)
         AfxMessageBox("A recovery copy of a test was found but cannot be read: " + strPath +
                           ". It was left where it is.",
@@ -74,16 +81,22 @@ void CZRVApp::OfferRecovery()
         if (nAnswer != IDYES)
         {
             fs::remove(strPath, ec);
+            fs::remove(RecoveryTicksPath(strPath), ec);
             claim.Release(true);
             continue;
         }
         // The run becomes this program's: once its own copy holds it, the orphan goes.
         if (m_pView->OpenTestFile(strPath))
         {
+            // The rows of a log whose end was cut short are kept up to there.
+            std::vector<CTickRow> aTicks;
+            ReadTickLogCsv(RecoveryTicksPath(strPath), aTicks);
+            m_pView->RestoreTickLog(aTicks);
             m_pView->MarkUnsaved();
             if (g_pRecoveryCopy->Flush(*m_pView))
             {
                 fs::remove(strPath, ec);
+                fs::remove(RecoveryTicksPath(strPath), ec);
                 claim.Release(true);
             }
         }

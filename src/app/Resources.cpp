@@ -33,6 +33,7 @@ constexpr CMenuItem TEST_MENU[] = {
     {ID_ZERO_FORCES, "&Zero Forces\tZ"},
     {ID_SWEEP, "S&weep...\tF5"},
     {ID_SWEEP_RESULTS, "Sweep &Results"},
+    {ID_CHECK_BALANCE, "&Check Balance..."},
 };
 constexpr CMenuItem OVERLAY_MENU[] = {
     {ID_OVERLAY_SET, "&Set\tO"},
@@ -44,6 +45,8 @@ constexpr CMenuItem VIEW_MENU[] = {
     {ID_VIEW_CLEAR_SELECTION, "Clear Selection"},
     {ID_VIEW_ANALYSIS, "&Analysis"},
     {ID_VIEW_DATA_TABLE, "Data &Table"},
+    {ID_VIEW_PLOT, "&Plot..."},
+    {ID_VIEW_TIME_PLOT, "&Time Plot"},
 };
 constexpr CMenuItem HELP_MENU[] = {
     {ID_MENU_HELP, "Help"},
@@ -131,6 +134,8 @@ constexpr CPrompt PROMPTS[] = {
     {ID_ZERO_FORCES, "Zero lift and drag with the wind off", "Zero Forces"},
     {ID_SWEEP, "Run a sweep of steady wind speeds and average each point", "Sweep"},
     {ID_SWEEP_RESULTS, "Show the results of the last sweep", "Sweep Results"},
+    {ID_CHECK_BALANCE, "Check the balance with known loads and apply its gains",
+     "Check Balance"},
     {ID_FILE_OPEN, "Open an existing document", "Open"},
     {ID_FILE_SAVE, "Save the active document", "Save"},
     {ID_FILE_EXPORT, "Export the test as CSV, PNG, SVG or PDF", "Export"},
@@ -144,6 +149,8 @@ constexpr CPrompt PROMPTS[] = {
     {ID_VIEW_SHOW_FITS, "Draw the fitted curves dashed over the range they were fitted to",
      "Show fits"},
     {ID_VIEW_DATA_TABLE, "Show or hide the table of the recorded points", "Data Table"},
+    {ID_VIEW_PLOT, "Plot any quantity against another for the run and the overlays", "Plot"},
+    {ID_VIEW_TIME_PLOT, "Show wind, lift and drag of every tick against time", "Time Plot"},
 };
 
 const CPrompt* FindPrompt(int nId)

@@ -15,6 +15,7 @@ constexpr const char* LENGTH = "length";
 constexpr const char* UNITS = "units";
 constexpr const char* ZERO = "zero";
 constexpr const char* CSV = "csv";
+constexpr const char* LOG = "log";
 
 constexpr COptionSpec s_aOptions[] = {
     {SWEEP, 0, "FROM:TO:STEP", "Runs a steady-point sweep without a window, FROM to TO by STEP."},
@@ -26,6 +27,7 @@ constexpr COptionSpec s_aOptions[] = {
     {UNITS, 0, "UNITS", "The sweep's units: english or metric."},
     {ZERO, 0, nullptr, "Zeroes the forces, wind off, before the sweep."},
     {CSV, 0, "OUT.csv", "Where the sweep's results go."},
+    {LOG, 0, "OUT.csv", "Where the log of every tick goes (CSV)."},
 };
 
 // Takes a number into dValue; the reason it refuses text that is none.
@@ -45,7 +47,7 @@ std::span<const COptionSpec> SweepOptions()
 
 COptionFamily SweepFamily()
 {
-    return {{SWEEP}, {SETTLE, AVERAGE, LENGTH, UNITS, ZERO, CSV}, false};
+    return {{SWEEP}, {SETTLE, AVERAGE, LENGTH, UNITS, ZERO, CSV, LOG}, false};
 }
 
 std::string ReadSweepJob(const CParsedCommandLine& parsed, CSweepJob& job)
@@ -75,6 +77,7 @@ std::string ReadSweepJob(const CParsedCommandLine& parsed, CSweepJob& job)
     job.m_bLengthGiven = parsed.IsSet(LENGTH);
     job.m_bZero = parsed.IsSet(ZERO);
     job.m_strCsvPath = parsed.Value(CSV);
+    job.m_strLogPath = parsed.Value(LOG);
     if (job.m_strCsvPath.empty())
         return "--sweep: needs --csv OUT.csv for the results";
     return std::string();

@@ -8,7 +8,7 @@
 
 struct CSweepJob;
 
-// --sweep FROM:TO:STEP with --settle, --average, --length, --units, --zero, --csv.
+// --sweep FROM:TO:STEP with --settle, --average, --length, --units, --zero, --csv, --log.
 std::span<const COptionSpec> SweepOptions();
 COptionFamily SweepFamily();
 // The sweep the command line asks for; empty when it is whole, else the one line that says

@@ -35,6 +35,8 @@ bool CZRVApp::InitInstance()
     auto pView = std::make_unique<CZRVView>(m_nUnits, m_dMaxSpeed, m_dCdArea);
     CZRVView* pShown = pView.get();
     m_pView = g_platform.m_pUi->CreateMainWindow(std::move(pView)) ? pShown : nullptr;
+    if (m_pView != nullptr)
+        m_pView->LoadBalanceGains();
     WatchForInstrumentLoss();
     FindInstrument();
     // The window was drawn before the instrument was known; the decimals of its force labels

@@ -41,15 +41,20 @@ constexpr int ID_ZERO_FORCES = 32910;
 constexpr int ID_SWEEP = 32911;
 constexpr int ID_SWEEP_RESULTS = 32912;
 constexpr int ID_SWEEP_ESCAPE = 32913;
+constexpr int ID_CHECK_BALANCE = 32914;
 
 // The graph's analysis.
 constexpr int ID_VIEW_CLEAR_SELECTION = 32920;
 constexpr int ID_VIEW_ANALYSIS = 32921;
 constexpr int ID_VIEW_DATA_TABLE = 32922;
 constexpr int ID_VIEW_SHOW_FITS = 32929;
+constexpr int ID_VIEW_PLOT = 32923;
 
 // Overlays: adding a file; showing or hiding, and removing, overlay n (0: Set Overlay's) is
 // the first id plus n, for n below MAX_OVERLAYS.
 constexpr int ID_OVERLAY_ADD = 32930;
 constexpr int ID_OVERLAY_SHOW_FIRST = 32940;
 constexpr int ID_OVERLAY_REMOVE_FIRST = 32950;
+
+// The tick log.
+constexpr int ID_VIEW_TIME_PLOT = 32924;

@@ -18,3 +18,13 @@ constexpr double CD_AREA_SETTING_PER_SQIN = SQIN_TO_SQCM * 100.0 * 1000.0;
 // What the settings hold when the keys are absent.
 constexpr int DEFAULT_UNITS = 1;
 constexpr int DEFAULT_MAX_SPEED = 80; // mph
+
+// The last balance check: each axis's gain and the half-width of its 95 % interval in
+// millionths (a gain that is not a number or not usable reads as none), the date as YYYYMMDD,
+// and 1 while the gains are applied to the readings.
+constexpr const char* SETTING_LIFT_GAIN = "Lift Gain";
+constexpr const char* SETTING_LIFT_GAIN_INTERVAL = "Lift Gain Interval";
+constexpr const char* SETTING_DRAG_GAIN = "Drag Gain";
+constexpr const char* SETTING_DRAG_GAIN_INTERVAL = "Drag Gain Interval";
+constexpr const char* SETTING_BALANCE_CHECK_DATE = "Balance Check Date";
+constexpr const char* SETTING_BALANCE_GAINS_APPLIED = "Balance Gains Applied";

@@ -103,47 +103,60 @@ CPowerFit FitDragPower(std::span<const double> adDrag, const CWindRange& range)
     return fit;
 }
 
+CProportionalFit FitThroughOrigin(std::span<const double> adX, std::span<const double> adY)
+{
+    const size_t nCount = adX.size();
+    double dSxx = 0.0;
+    double dSxy = 0.0;
+    for (size_t i = 0; i < nCount; ++i)
+    {
+        dSxx += adX[i] * adX[i];
+        dSxy += adX[i] * adY[i];
+    }
+    CProportionalFit fit;
+    fit.m_dSlope = dSxy / dSxx;
+    double dResidual = 0.0;
+    for (size_t i = 0; i < nCount; ++i)
+    {
+        const double dE = adY[i] - fit.m_dSlope * adX[i];
+        fit.m_adResiduals.push_back(dE);
+        dResidual += dE * dE;
+    }
+    const int nDegrees = int(nCount) - 1;
+    fit.m_dHalfWidth = IntervalFactor(nDegrees) * std::sqrt(dResidual / nDegrees / dSxx);
+    return fit;
+}
+
 CSquareFit FitSquareLaw(std::span<const double> adForce, const CWindRange& range,
                         const CCoefficientBasis& basis)
 {
     CSquareFit fit;
     CSlotSpan span = SlotsInRange(range, int(adForce.size()));
-    int nCount = 0;
     int nLowest = -1;
     int nHighest = -1;
-    double dSxx = 0.0;
-    double dSxy = 0.0;
+    std::vector<double> adX;
+    std::vector<double> adY;
     for (int k = span.m_nLow; k <= span.m_nHigh; ++k)
     {
         if (adForce[k] == EMPTY_SLOT)
             continue;
-        const double dX = (k / 10.0) * (k / 10.0);
-        dSxx += dX * dX;
-        dSxy += dX * adForce[k];
-        ++nCount;
+        adX.push_back((k / 10.0) * (k / 10.0));
+        adY.push_back(adForce[k]);
         nLowest = nLowest < 0 ? k : nLowest;
         nHighest = k;
     }
+    const int nCount = int(adX.size());
     fit.m_nCount = nCount;
     if (nCount < MIN_FIT_POINTS)
     {
         fit.m_pszReason = "fewer than 3 points";
         return fit;
     }
-    const double dK = dSxy / dSxx;
-    double dResidual = 0.0;
-    for (int k = span.m_nLow; k <= span.m_nHigh; ++k)
-    {
-        if (adForce[k] == EMPTY_SLOT)
-            continue;
-        const double dX = (k / 10.0) * (k / 10.0);
-        const double dE = adForce[k] - dK * dX;
-        dResidual += dE * dE;
-    }
-    const double dError = std::sqrt(dResidual / (nCount - 1) / dSxx);
+    const CProportionalFit line = FitThroughOrigin(adX, adY);
+    const double dK = line.m_dSlope;
     fit.m_winds = WindsOfSlots(nLowest, nHighest);
     fit.m_dK = dK;
-    fit.m_ciK = Around(dK, IntervalFactor(nCount - 1) * dError);
+    fit.m_ciK = Around(dK, line.m_dHalfWidth);
     // The formula is proportional to the force at a fixed wind: the interval maps end to end.
     auto Coefficient = [&basis](double dForce) {
         return UnlimitedCd(1.0, dForce, basis.m_nUnits, basis.m_dCdArea, basis.m_dDensity);

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <span>
+#include <vector>
 
 constexpr double NO_VALUE = std::numeric_limits<double>::quiet_NaN();
 // The confidence of every interval of a fit.
@@ -15,6 +16,17 @@ struct CInterval
     double m_dLow = NO_VALUE;
     double m_dHigh = NO_VALUE;
 };
+
+// y = b x by least squares through the origin, for quantities that are zero with x by their
+// nature; the slope's interval by Student's t with count - 1 degrees of freedom.
+struct CProportionalFit
+{
+    double m_dSlope = NO_VALUE;
+    double m_dHalfWidth = NO_VALUE;    // half the width of the slope's interval
+    std::vector<double> m_adResiduals; // y - b x of each point, in their order
+};
+// Needs two or more points, not every x zero.
+CProportionalFit FitThroughOrigin(std::span<const double> adX, std::span<const double> adY);
 
 // drag = a V^n by least squares of ln drag on ln V. A fit that could not be made has a
 // reason and no numbers.

@@ -12,6 +12,7 @@ namespace
 constexpr const char* PREFIX = "recovery.";
 constexpr const char* COPY_EXT = ".ZRV";
 constexpr const char* LOCK_EXT = ".lock";
+constexpr const char* TICKS_EXT = ".ticks.csv";
 
 bool IsRecoveryName(const std::string& strName, const char* pszExt)
 {
@@ -27,6 +28,11 @@ std::string RecoveryCopyPath(const std::string& strFolder, const std::string& st
 std::string RecoveryLockPath(const std::string& strCopy)
 {
     return fs::path(strCopy).replace_extension(LOCK_EXT).string();
+}
+
+std::string RecoveryTicksPath(const std::string& strCopy)
+{
+    return fs::path(strCopy).replace_extension(TICKS_EXT).string();
 }
 
 std::vector<std::string> RecoveryCandidates(const std::string& strFolder)

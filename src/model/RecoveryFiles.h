@@ -13,6 +13,8 @@
 std::string RecoveryCopyPath(const std::string& strFolder, const std::string& strOwner);
 // The lock of a copy: "recovery.123.ZRV" -> "recovery.123.lock".
 std::string RecoveryLockPath(const std::string& strCopy);
+// The tick log that goes with a copy, as CSV: "recovery.123.ZRV" -> "recovery.123.ticks.csv".
+std::string RecoveryTicksPath(const std::string& strCopy);
 // The copies in strFolder that may be orphans, newest first: each needs its lock taken before
 // it is touched, as its owner may be alive. Locks left behind by programs that ended with no
 // copy are removed on the way.

@@ -101,3 +101,18 @@ ESaveResult ProbeReplacing(const std::string& strPath)
     fs::remove(strTemp, ec);
     return bCreated ? ESaveResult::Saved : ESaveResult::Failed;
 }
+
+std::string SaveReplacingSaid(const std::string& strPath, std::string_view strBytes,
+                              const std::string& strNotSaved)
+{
+    switch (SaveReplacing(strPath, strBytes))
+    {
+    case ESaveResult::Saved:
+        return {};
+    case ESaveResult::ReadOnly:
+        return strNotSaved + ": " + strPath + " is read-only.";
+    case ESaveResult::Failed:
+        break;
+    }
+    return strNotSaved + ": " + strPath + " could not be written. A file already there is unchanged.";
+}

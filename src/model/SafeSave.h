@@ -16,6 +16,11 @@ enum class ESaveResult
 // link leads to is written and replaced this way, and the link stays.
 ESaveResult SaveReplacing(const std::string& strPath, std::string_view strBytes);
 
+// SaveReplacing, with what a user is told: empty when saved, else strNotSaved followed by
+// ": PATH is read-only." or ": PATH could not be written. A file already there is unchanged."
+std::string SaveReplacingSaid(const std::string& strPath, std::string_view strBytes,
+                              const std::string& strNotSaved);
+
 // Whether SaveReplacing could replace strPath now, found out the same way (the file beside it
 // is created, and removed again) without touching strPath itself: Saved when it could.
 ESaveResult ProbeReplacing(const std::string& strPath);

@@ -62,6 +62,9 @@ public:
     void Stop();
 
     bool IsActive() const { return m_ePhase != ESweepPhase::Idle; }
+    ESweepPhase Phase() const { return m_ePhase; }
+    // The point under way, from 1.
+    size_t PointNumber() const { return m_nPoint + 1; }
     // The speed asked for now, in the view's units.
     double Target() const;
 

@@ -14,17 +14,7 @@ constexpr const char* CSV_FILTER = "CSV Files (*.csv) |*.csv| All Files (*.*) |*
 
 std::string WriteSweepCsv(const std::string& strPath, const CSweepTable& table)
 {
-    switch (SaveReplacing(strPath, SweepCsv(table)))
-    {
-    case ESaveResult::Saved:
-        return {};
-    case ESaveResult::ReadOnly:
-        return "The sweep results were not saved: " + strPath + " is read-only.";
-    case ESaveResult::Failed:
-        break;
-    }
-    return "The sweep results were not saved: " + strPath +
-           " could not be written. A file already there is unchanged.";
+    return SaveReplacingSaid(strPath, SweepCsv(table), "The sweep results were not saved");
 }
 
 std::string CheckSweepCsv(const std::string& strPath)

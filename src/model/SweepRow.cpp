@@ -7,6 +7,36 @@
 
 #include <limits>
 
+CSiAir SiAirOf(const CAirConditions& air)
+{
+    const bool bEnglish = air.m_nUnits != 0;
+    return {bEnglish ? air.m_dDensity / KGM3_TO_LBFT3 : air.m_dDensity,
+            air.m_dAreaSqIn * SQIN_TO_M2, air.m_dLength * (bEnglish ? INCH_TO_M : CM_TO_M),
+            SutherlandViscosity(air.m_dKelvin)};
+}
+
+CSiCoefficients SiCoefficients(const CSiAir& air, double dSpeed, double dLift, double dDrag)
+{
+    const double dQ = DynamicPressure(air.m_dDensity, dSpeed);
+    return {dQ, ForceCoefficient(dLift, dQ, air.m_dArea), ForceCoefficient(dDrag, dQ, air.m_dArea),
+            ReynoldsNumber(air.m_dDensity, dSpeed, air.m_dLength, air.m_dViscosity)};
+}
+
+double DisplaySpeedToMs(double dSpeed, int nUnits)
+{
+    return dSpeed * (nUnits != 0 ? MPH_TO_MS : KPH_TO_MS);
+}
+
+double DisplayForceToNewtons(double dForce, int nUnits)
+{
+    return dForce * (nUnits != 0 ? LBF_TO_N : KGF_TO_N);
+}
+
+double PascalsToDisplayPressure(double dPascals, int nUnits)
+{
+    return nUnits != 0 ? dPascals / PSF_TO_PA : dPascals;
+}
+
 CSweepRow MakeSweepRow(int nPoint, double dTarget, const CSteadyStats& stats,
                        const CAirConditions& air, const CSettleResult& settle)
 {
@@ -27,18 +57,14 @@ CSweepRow MakeSweepRow(int nPoint, double dTarget, const CSteadyStats& stats,
     row.m_dDragSd = stats.m_drag.Sd() * dForceFactor;
 
     // SI from here on; the statistics are in mph and pounds whatever the view shows.
-    const double dDensity = bEnglish ? air.m_dDensity / KGM3_TO_LBFT3 : air.m_dDensity;
-    const double dSpeed = stats.m_wind.Mean() * MPH_TO_MS;
     const double dLift = stats.m_lift.Mean() * LBF_TO_N;
     const double dDrag = stats.m_drag.Mean() * LBF_TO_N;
-    const double dArea = air.m_dAreaSqIn * SQIN_TO_M2;
-    const double dLength = air.m_dLength * (bEnglish ? INCH_TO_M : CM_TO_M);
-
-    const double dQ = DynamicPressure(dDensity, dSpeed);
-    row.m_dQ = bEnglish ? dQ / PSF_TO_PA : dQ;
-    row.m_dCl = ForceCoefficient(dLift, dQ, dArea);
-    row.m_dCd = ForceCoefficient(dDrag, dQ, dArea);
+    const CSiCoefficients si =
+        SiCoefficients(SiAirOf(air), stats.m_wind.Mean() * MPH_TO_MS, dLift, dDrag);
+    row.m_dQ = PascalsToDisplayPressure(si.m_dQ, air.m_nUnits);
+    row.m_dCl = si.m_dCl;
+    row.m_dCd = si.m_dCd;
     row.m_dLD = dDrag != 0 ? dLift / dDrag : std::numeric_limits<double>::quiet_NaN();
-    row.m_dRe = ReynoldsNumber(dDensity, dSpeed, dLength, SutherlandViscosity(air.m_dKelvin));
+    row.m_dRe = si.m_dRe;
     return row;
 }

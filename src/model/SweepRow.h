@@ -36,6 +36,32 @@ struct CSweepRow
     CSettleResult m_settle;
 };
 
+// The same air and model in SI: kg/m^3, m^2, m, and the air's viscosity in Pa s.
+struct CSiAir
+{
+    double m_dDensity = 0.0;
+    double m_dArea = 0.0;
+    double m_dLength = 0.0;
+    double m_dViscosity = 0.0;
+};
+CSiAir SiAirOf(const CAirConditions& air);
+
+// What a steady wind and its forces give, in SI: q in Pa, CL, CD and Re.
+struct CSiCoefficients
+{
+    double m_dQ = 0.0;
+    double m_dCl = 0.0;
+    double m_dCd = 0.0;
+    double m_dRe = 0.0;
+};
+// From a wind in m/s and lift and drag in newtons.
+CSiCoefficients SiCoefficients(const CSiAir& air, double dSpeed, double dLift, double dDrag);
+// A wind or a force in the display unit of nUnits (mph or kph, pounds or kilograms) in SI, and
+// q from Pa into the pressure unit of nUnits (lb/ft^2 or Pa).
+double DisplaySpeedToMs(double dSpeed, int nUnits);
+double DisplayForceToNewtons(double dForce, int nUnits);
+double PascalsToDisplayPressure(double dPascals, int nUnits);
+
 // Reduces the readings of one point (mph and pounds) to a row: converted to the view's
 // units, with q, CL, CD and Re computed in SI.
 CSweepRow MakeSweepRow(int nPoint, double dTarget, const CSteadyStats& stats,

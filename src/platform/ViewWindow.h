@@ -26,6 +26,8 @@ public:
     virtual void SetStatusText(const std::string& strText) = 0;
     // The status bar's "ZERO" pane: shown while the balance's zero offsets are held.
     virtual void SetZeroIndicator(bool bHeld) = 0;
+    // The status bar's "CAL" pane: shown while the balance's gains are applied to the readings.
+    virtual void SetGainIndicator(bool /*bApplied*/) {}
     // The status bar's pane of the cursor readout, empty when the pointer is off the plot; a
     // window without one has nowhere to show it.
     virtual void SetCursorText(const std::string& /*strText*/) {}

@@ -4,21 +4,59 @@
 #include "app/ExportOptions.h"
 #include "app/ReportOptions.h"
 #include "platform/Platform.h"
+#include "qt/FontConfigWarmup.h"
 #include "qt/HeadlessSweepMain.h"
 #include "qt/PortMode.h"
 #include "qt/QtPictures.h"
+#include "qt/QtProfile.h"
+#include "view/Export.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
 
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// Pictures through Qt, the application they need (its fonts above all) started at the first
+// one: a CSV, or a request that fails before drawing, costs no start of the GUI. When a
+// picture is expected, the font configuration is read meanwhile.
+class CStartingPictureMaker : public IPictureMaker
+{
+public:
+    CStartingPictureMaker(int& argc, char* argv[], bool bPictureExpected)
+        : m_argc(argc), m_argv(argv)
+    {
+        if (bPictureExpected)
+            m_pFontWarmup = std::make_unique<CFontConfigWarmup>();
+    }
+    std::unique_ptr<IPicture> CreatePicture(EPictureFormat eFormat, int nWidth,
+                                            int nHeight) override
+    {
+        if (!m_pApp)
+            m_pApp = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        if (m_pFontWarmup)
+            m_pFontWarmup->Wait();
+        return m_pictures.CreatePicture(eFormat, nWidth, nHeight);
+    }
+
+private:
+    int& m_argc;
+    char** m_argv;
+    std::unique_ptr<CFontConfigWarmup> m_pFontWarmup;
+    // Goes after every picture made, which the export finishes before it returns.
+    std::unique_ptr<QGuiApplication> m_pApp;
+    CQtPictureMaker m_pictures;
+};
+
 // --export: the test drawn or written without a window, pictures through Qt.
-int RunExportMode(const CParsedCommandLine& parsed)
+int RunExportMode(const CParsedCommandLine& parsed, int& argc, char* argv[])
 {
     CExportRequest request;
     if (const std::string strError = ReadExportRequest(parsed, request); !strError.empty())
@@ -26,10 +64,15 @@ int RunExportMode(const CParsedCommandLine& parsed)
         ReportLine(strError);
         return 1;
     }
-    CQtPictureMaker pictures;
+    const std::optional<EExportFormat> eFormat = ExportFormatOfPath(request.m_strOut);
+    CStartingPictureMaker pictures(argc, argv, eFormat && *eFormat != EExportFormat::Csv);
+    // A plot's Reynolds number takes the reference length the settings keep.
+    CQtProfile profile;
     g_platform.m_pPictures = &pictures;
+    g_platform.m_pProfile = &profile;
     const std::string strFailure = RunExport(request);
     g_platform.m_pPictures = nullptr;
+    g_platform.m_pProfile = nullptr;
     if (strFailure.empty())
         return 0;
     std::fprintf(stderr, "%s\n", strFailure.c_str());
@@ -44,11 +87,13 @@ int RunHeadlessMode(EHeadlessMode eMode, const CParsedCommandLine& parsed, int& 
     // failure.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropQtMessage);
+    if (eMode == EHeadlessMode::Export)
+        return RunExportMode(parsed, argc, argv);
     QGuiApplication app(argc, argv);
     switch (eMode)
     {
-    case EHeadlessMode::Export:
-        return RunExportMode(parsed);
+    case EHeadlessMode::Export: // above, without the application until it draws
+        break;
     case EHeadlessMode::Ports:
         return RunPortMode(parsed);
     case EHeadlessMode::Sweep:
@@ -57,4 +102,13 @@ int RunHeadlessMode(EHeadlessMode eMode, const CParsedCommandLine& parsed, int& 
         return RunReportMode(parsed);
     }
     return 1;
+}
+
+std::optional<int> RunWithoutWindow(CCommandLine& commandLine, int& argc, char* argv[])
+{
+    const std::vector<std::string> astrArgs(argv, argv + argc);
+    return commandLine.RunWithoutWindow(astrArgs,
+                                        [&](EHeadlessMode eMode, const CParsedCommandLine& parsed) {
+                                            return RunHeadlessMode(eMode, parsed, argc, argv);
+                                        });
 }

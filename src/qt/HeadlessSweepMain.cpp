@@ -40,6 +40,7 @@ int RunSweepMode(const CParsedCommandLine& parsed)
     CZRVView view(theApp.m_nUnits, theApp.m_dMaxSpeed, theApp.m_dCdArea);
     view.m_pWnd = &wnd;
     view.OnInitialUpdate();
+    view.LoadBalanceGains();
     theApp.m_pView = &view;
     CExitInstanceScope exitInstance; // what theApp holds goes before the desktop does
     CHeadlessSweep sweep(view, job);
@@ -50,7 +51,7 @@ int RunSweepMode(const CParsedCommandLine& parsed)
     theApp.FindHeadlessInstrument();
     sweep.Begin();
     if (sweep.IsDone())
-        return sweep.ExitCode();
+        return sweep.End();
 
     // The sweep's steps follow the sampling at every tick of the view's driver, which keeps the
     // window's timer running until the sweep is done.
@@ -72,5 +73,6 @@ int RunSweepMode(const CParsedCommandLine& parsed)
     // The wind may still be coming down; the ticks above watch it and end the program.
     watcher.m_fnSignal = [&](int nSignal) { sweep.Interrupt(nSignal); };
     timer.start(SAMPLE_PERIOD_MS);
-    return QCoreApplication::exec();
+    QCoreApplication::exec();
+    return sweep.End();
 }

@@ -104,6 +104,9 @@ CMainFrame::CMainFrame(std::unique_ptr<CView> pView)
     m_pViewWidget->m_fnZeroIndicator = [this](bool bHeld) {
         m_pZeroPane->setText(bHeld ? m_pZeroPane->objectName() : QString());
     };
+    m_pViewWidget->m_fnGainIndicator = [this](bool bApplied) {
+        m_pGainPane->setText(bApplied ? m_pGainPane->objectName() : QString());
+    };
     m_pViewWidget->m_fnCursorText = [this](const std::string& strText) {
         m_pCursorPane->setText(QString::fromStdString(strText));
     };
@@ -268,6 +271,7 @@ void CMainFrame::BuildStatusBar()
     m_pCursorPane->setFrameShadow(QFrame::Sunken);
     pStatusBar->addPermanentWidget(m_pCursorPane);
     m_pZeroPane = fnAddPane(QStringLiteral("ZERO"));
+    m_pGainPane = fnAddPane(QStringLiteral("CAL"));
     const QString astrPanes[] = {QStringLiteral("CAP"), QStringLiteral("NUM"),
                                  QStringLiteral("SCRL")};
     for (int i = 0; i < 3; ++i)

@@ -46,6 +46,8 @@ public:
     void UpdateLockIndicators();
     // The "ZERO" pane, left of the lock keys: its text while zero offsets are held.
     QLabel* ZeroPane() const { return m_pZeroPane; }
+    // The "CAL" pane, right of the "ZERO" pane: its text while the balance's gains are applied.
+    QLabel* GainPane() const { return m_pGainPane; }
     // The cursor readout's pane, left of the "ZERO" pane: what lies under the pointer.
     QLabel* CursorPane() const { return m_pCursorPane; }
     // The analysis panel (View, Analysis), right of the graph; hidden until asked for.
@@ -92,6 +94,7 @@ private:
     std::map<int, QAction*> m_mapActions;
     QLabel* m_apLockPanes[3] = {};
     QLabel* m_pZeroPane = nullptr;
+    QLabel* m_pGainPane = nullptr;
     QLabel* m_pCursorPane = nullptr;
     QDockWidget* m_pAnalysisDock = nullptr;
     CDataTableDock* m_pDataTableDock = nullptr;

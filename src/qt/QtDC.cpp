@@ -128,11 +128,15 @@ void CQtDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLORREF cr
     int r = std::min(nRight, rcDrawable.right);
     int b = std::min(nBottom, rcDrawable.bottom);
     QRgb rgb = RgbOf(cr);
-    for (int y = t; y < b; ++y)
+    for (int y = t; y < b && l < r; ++y)
     {
         QRgb* pLine = reinterpret_cast<QRgb*>(m_pImage->scanLine(y));
-        for (int x = l; x < r; ++x)
-            PutPixel(pLine + x, rgb, state.m_nRop2);
+        // Copying is a plain fill: a whole page is cleared at the speed of memory.
+        if (state.m_nRop2 != R2_XORPEN)
+            std::fill(pLine + l, pLine + r, rgb);
+        else
+            for (int x = l; x < r; ++x)
+                PutPixel(pLine + x, rgb, state.m_nRop2);
     }
     Changed();
 }

@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace
@@ -50,6 +51,13 @@ CQtSignalWatcher::CQtSignalWatcher(std::span<const int> anCaught, std::span<cons
     };
     fnTake(anCaught, OnSignalCaught, SA_RESTART);
     fnTake(anIgnored, SIG_IGN, 0);
+    // A signal that came while they were blocked (zorvantellique blocks them across its exec of
+    // the window program) is taken now, by the handler.
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int nSignal : anCaught)
+        sigaddset(&caught, nSignal);
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 CQtSignalWatcher::~CQtSignalWatcher()

@@ -11,7 +11,8 @@ class QSocketNotifier;
 // Delivers POSIX signals into the Qt event loop. The handler does nothing but write the
 // signal's number to a pipe (async-signal-safe); a socket notifier reads it in the loop's
 // thread and calls m_fnSignal there, where anything may be done. One watcher at a time; the
-// previous actions come back when it goes.
+// previous actions come back when it goes. The caught signals are unblocked in the thread that
+// makes the watcher, so one held back while the program started is delivered then.
 class CQtSignalWatcher : public QObject
 {
 public:

@@ -6,7 +6,9 @@
 #include "qt/MainFrame.h"
 #include "qt/QtDialogHost.h"
 #include "qt/SplashScreen.h"
+#include "qt/PlotWindow.h"
 #include "qt/SweepResultsWindow.h"
+#include "qt/TimePlotWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -133,6 +135,22 @@ void CQtUserInterface::SetStatusText(const QString& strText)
 {
     if (m_pMainWindow)
         m_pMainWindow->SetMessageText(strText);
+}
+
+void CQtUserInterface::ShowPlot(CZRVView& view)
+{
+    if (m_pPlot == nullptr)
+        m_pPlot = std::make_unique<CPlotWindow>(view, m_pMainWindow.get());
+    m_pPlot->show();
+    m_pPlot->raise();
+    m_pPlot->activateWindow();
+void CQtUserInterface::ShowTimePlot(const CZRVView& view)
+{
+    if (m_pTimePlot == nullptr)
+        m_pTimePlot = std::make_unique<CTimePlotWindow>(view, m_pMainWindow.get());
+    m_pTimePlot->show();
+    m_pTimePlot->raise();
+    m_pTimePlot->activateWindow();
 }
 
 void CQtUserInterface::ShowSweepResults(const CSweepTable& table)

@@ -68,17 +68,34 @@ void CQtVectorDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const 
     // Through the middle of the pixels the line covers.
     const QPointF ptStart(ptFrom.x + 0.5, ptFrom.y + 0.5);
     const QPointF ptEnd(ptTo.x + 0.5, ptTo.y + 0.5);
-    // A dotted line starts its dots afresh, so it never continues another.
-    const bool bContinues = !m_polyline.isEmpty() && m_polyline.back() == ptStart &&
-                            pen.m_nStyle == PS_SOLID && SamePen(pen, state);
-    if (!bContinues)
+    if (m_apolyHeld.empty() || !SamePen(pen, state))
     {
         Flush();
-        m_polyline << ptStart;
         m_penHeld = pen;
         m_stateHeld = state;
     }
-    m_polyline << ptEnd;
+    // A dotted line starts its dots afresh, so it never continues another.
+    else if (pen.m_nStyle == PS_SOLID && m_apolyHeld.back().back() == ptStart)
+    {
+        Continue(ptEnd);
+        return;
+    }
+    m_apolyHeld.push_back(QPolygonF{ptStart, ptEnd});
+}
+
+void CQtVectorDC::Continue(const QPointF& ptEnd)
+{
+    QPolygonF& polyline = m_apolyHeld.back();
+    const qsizetype nCount = polyline.size();
+    // The points are pixel centres, so the products are exact.
+    const QPointF ptLast = polyline[nCount - 1] - polyline[nCount - 2];
+    const QPointF ptNext = ptEnd - polyline[nCount - 1];
+    const bool bStraightOn = ptLast.x() * ptNext.y() == ptLast.y() * ptNext.x() &&
+                             QPointF::dotProduct(ptLast, ptNext) > 0;
+    if (bStraightOn)
+        polyline[nCount - 1] = ptEnd;
+    else
+        polyline << ptEnd;
 }
 
 bool CQtVectorDC::SamePen(const CPen& pen, const CDeviceState& state) const
@@ -88,25 +105,34 @@ bool CQtVectorDC::SamePen(const CPen& pen, const CDeviceState& state) const
 
 void CQtVectorDC::Flush()
 {
-    if (m_polyline.isEmpty())
+    if (m_apolyHeld.empty())
         return;
     const CClipScope clip(*m_pPainter, m_stateHeld);
-    if (m_penHeld.m_nStyle == PS_DOT)
+    const QPen solid = HairlinePen(ResultColour(m_penHeld.m_cr, m_stateHeld));
+    if (m_penHeld.m_nStyle != PS_DOT)
     {
-        // Three pixels on, three off; the gaps take the background colour when opaque.
+        m_pPainter->setPen(solid);
+        for (const QPolygonF& polyline : m_apolyHeld)
+            m_pPainter->drawPolyline(polyline);
+        m_apolyHeld.clear();
+        return;
+    }
+    // Three pixels on, three off; the gaps take the background colour when opaque. Each line
+    // is finished before the next begins, so where dotted lines cross, the later one shows.
+    const QPen gaps = HairlinePen(ResultColour(m_stateHeld.m_crBk, m_stateHeld));
+    QPen dotted = solid;
+    dotted.setDashPattern({double(CQtDC::DOT_LENGTH), double(CQtDC::DOT_LENGTH)});
+    for (const QPolygonF& polyline : m_apolyHeld)
+    {
         if (m_stateHeld.m_nBkMode == OPAQUE)
         {
-            m_pPainter->setPen(HairlinePen(ResultColour(m_stateHeld.m_crBk, m_stateHeld)));
-            m_pPainter->drawPolyline(m_polyline);
+            m_pPainter->setPen(gaps);
+            m_pPainter->drawPolyline(polyline);
         }
-        QPen dotted = HairlinePen(ResultColour(m_penHeld.m_cr, m_stateHeld));
-        dotted.setDashPattern({double(CQtDC::DOT_LENGTH), double(CQtDC::DOT_LENGTH)});
         m_pPainter->setPen(dotted);
+        m_pPainter->drawPolyline(polyline);
     }
-    else
-        m_pPainter->setPen(HairlinePen(ResultColour(m_penHeld.m_cr, m_stateHeld)));
-    m_pPainter->drawPolyline(m_polyline);
-    m_polyline.clear();
+    m_apolyHeld.clear();
 }
 
 void CQtVectorDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLORREF cr,

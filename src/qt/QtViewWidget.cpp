@@ -80,6 +80,12 @@ void CQtViewWidget::SetZeroIndicator(bool bHeld)
         m_fnZeroIndicator(bHeld);
 }
 
+void CQtViewWidget::SetGainIndicator(bool bApplied)
+{
+    if (m_fnGainIndicator)
+        m_fnGainIndicator(bApplied);
+}
+
 void CQtViewWidget::SetCursorText(const std::string& strText)
 {
     if (m_fnCursorText)

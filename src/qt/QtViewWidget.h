@@ -29,6 +29,7 @@ public:
     void KillTimer(int nId) override;
     void SetStatusText(const std::string& strText) override;
     void SetZeroIndicator(bool bHeld) override;
+    void SetGainIndicator(bool bApplied) override;
     void SetCursorText(const std::string& strText) override;
     void ShowOverPicture() override;
     void ShowAnalysis(bool bShown) override;
@@ -44,6 +45,8 @@ public:
     std::function<void(const std::string&)> m_fnStatus;
     // Where the "ZERO" pane's state goes (the main window's status bar).
     std::function<void(bool)> m_fnZeroIndicator;
+    // Where the "CAL" pane's state goes (the main window's status bar).
+    std::function<void(bool)> m_fnGainIndicator;
     // Where the cursor readout goes (its pane of the main window's status bar).
     std::function<void(const std::string&)> m_fnCursorText;
     // Where the analysis panel's state and text go (the main window's dock).

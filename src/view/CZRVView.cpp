@@ -7,6 +7,7 @@ CZRVView::CZRVView(int nUnits, double dMaxSpeed, double dCdArea)
     m_nUnits = nUnits;
     m_dMaxSpeed = dMaxSpeed;
     m_dCdArea = dCdArea;
+    m_ticks.SetClosing([this](uint32_t dwNow) { LogTick(dwNow); });
 
     m_axWind = xyaxis(0.0, 80.0);
     m_axForce = xyaxis(0.0, 2.0);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "base/Settings.h"
+#include "model/BalanceCheck.h"
 #include "model/ForceZero.h"
 #include "model/RunReport.h"
 #include "model/RunSeries.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
+#include "model/TickLog.h"
 #include "platform/View.h"
 #include "view/FitCurves.h"
+#include "view/PlotDrawing.h"
 #include "view/PointerGesture.h"
 #include "view/TickDriver.h"
 #include "view/xygraph.h"
@@ -15,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class CDataTable;
 struct CReading;
@@ -36,6 +40,8 @@ constexpr int STATUS_TEXT_SIZE = 200;
 constexpr const char* COMMUNICATIONS_DISABLED_TEXT = "Communications Disabled";
 
 // The test view: the window's graph and everything a test consists of.
+class CBalanceDlg;
+
 class CZRVView : public CView, protected xygraph
 {
 public:
@@ -74,6 +80,9 @@ public:
     // pixels. Empty when the picture could not be made. The window's picture, its speed
     // marker and its status line are left alone.
     std::string ExportBytes(EExportFormat eFormat, int nWidth, int nHeight);
+    // File, Export's dialog, its question before a file is replaced and its message when the
+    // file was not written, for the bytes fnBytes makes in the format chosen.
+    void ExportWithDialog(const std::function<std::string(EExportFormat)>& fnBytes);
     void OnSetOverlay();
     // Every slot of the run, slot 0 included, moves into the overlay; the run is left empty.
     void MoveRunToOverlay();
@@ -98,6 +107,14 @@ public:
     void StartSampling() { m_ticks.Start(m_nSamplingTick); }
     void StopSampling() { m_ticks.Stop(m_nSamplingTick); }
     bool IsSampling() const { return m_ticks.IsRunning(m_nSamplingTick); }
+    // The log of every tick while communications are alive, cleared with the run.
+    const CTickLog& TickLog() const { return m_tickLog; }
+    // A recovered test's log, the ticks that follow after it.
+    void RestoreTickLog(std::span<const CTickRow> aRows) { m_tickLog.Restore(aRows); }
+    // What the tick under way did, for observers other than the sampling (the exit's wait).
+    void MarkTick(ETickAction eAction) { m_tickRow.m_eAction = eAction; }
+    // View, Time Plot: wind, lift and drag of the tick log against time.
+    void OnViewTimePlot();
     void OnLButtonDblClk(CPoint point) override;
     // The pointer over the window: the cursor readout's pane follows it.
     void OnMouseMove(CPoint point) override;
@@ -131,6 +148,27 @@ public:
     void OnViewDataTable();
     // Rows chosen in the table select the winds from the first one's to the last one's.
     void OnDataRowsSelected(int nFirst, int nLast) override;
+    // View, Plot: the window of one quantity against another for every run shown.
+    void OnViewPlot();
+    // The runs a plot shows, the run first: each with its name and colour.
+    struct CRunToPlot
+    {
+        std::string m_strName;
+        CRunSeries m_run;
+        COLORREF m_cr;
+    };
+    std::vector<CRunToPlot> RunsToPlot(EQuantity eY) const;
+    // The air and model q, CL, CD and Re are computed with: the air density, Cd area and air
+    // temperature in use and the reference length kept in the settings.
+    CAirConditions PlotAirConditions() const;
+    // The plot of these axes as it is now, and its bytes in an export format (CSV: its points),
+    // nWidth x nHeight pixels; empty when the picture could not be made.
+    CPlotPicture PlotPicture(const CPlotAxes& axes) const;
+    std::string PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, int nWidth,
+                          int nHeight) const;
+    // The legend's names of the run and the overlay: their files' names where they are known.
+    std::string m_strRunName = "Run";
+    std::string m_strOverlayName = "Overlay";
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);
@@ -167,6 +205,12 @@ public:
     // Ends a sweep or a zeroing under way, as Stop Wind and new speed requests do; the wind
     // is left as it is.
     void EndSteadyMeasurements();
+    // Test, Check Balance: known loads on lift, then drag, with the wind off and the zero
+    // held; OK keeps a check that gave a gain and applies the kept gains or removes them.
+    void OnCheckBalance();
+    // The gains kept in the settings, applied when they say so, and the "CAL" pane.
+    void LoadBalanceGains();
+    bool AreGainsApplied() const { return m_gains.IsApplied(); }
     // A sweep runs, or the zero it began with is still to be read again after it.
     bool IsSweeping() const
     {
@@ -238,6 +282,10 @@ private:
     // After the sampling: the analysis panel sees the tick's sample.
     int m_nAnalysisTick = m_ticks.Add([this](uint32_t) { UpdateAnalysis(); });
     int m_nDataTableTick = m_ticks.Add([this](uint32_t) { UpdateDataTable(); });
+    // The tick's row, filled in by whoever acts in the tick, appended once all have.
+    CTickRow m_tickRow;
+    CTickLog m_tickLog;
+    void LogTick(uint32_t dwNow);
     bool m_bUnsaved = false;
     // What the status line says once the wind has returned to zero; empty: the usual text.
     std::string m_strAtRestText;
@@ -250,6 +298,11 @@ private:
     // The parts of a tick while zeroing or sweeping; pReading null when no reading arrived.
     void ZeroTick(const CReading* pReading);
     void SweepTick(const CReading* pReading);
+    void BalanceTick(const CReading* pReading);
+    // What weighing the balance needs: communications alive, the wind off and nothing asking
+    // for it. False, after saying why (pszWindOnText when the wind is the reason), otherwise.
+    bool CanWeighWithoutWind(const char* pszWindOnText);
+    void SetBalanceGains(const CBalanceRecord& record);
     // A finished sweep point: into the results and the run table.
     void RecordSweepPoint();
     // After the last point of a sweep that began with a zero: the zero is read again once the
@@ -257,8 +310,8 @@ private:
     void CheckZeroWhenAtRest();
     void BeginZeroCheck();
     void EndZeroCheck();
-    // The air and model the points are reduced with, now.
-    CAirConditions SweepAirConditions() const;
+    // The air and model the points are reduced with, now, with this reference length.
+    CAirConditions AirConditionsNow(double dLength) const;
 
     // The range between the winds under two pointer positions, lower end first, none below 0.
     CWindRange SelectionBetween(CPoint ptFrom, CPoint ptTo) const;
@@ -306,6 +359,10 @@ private:
     bool m_bSweepAfterZero = false;
     // The sweep is over and the wind runs down: the zero is read again once it is at rest.
     bool m_bCheckZeroAtRest = false;
+    CBalanceCheck m_balanceCheck;
+    CBalanceGains m_gains;
+    // The Check Balance dialog while it is open.
+    CBalanceDlg* m_pBalanceDlg = nullptr;
     CSweep m_sweep;
     CSweepTable m_sweepTable;
     CSweepSettings m_sweepSettings;

@@ -1,6 +1,7 @@
 #include "view/Export.h"
 
 #include "model/CsvWriter.h"
+#include "model/TickLogCsv.h"
 #include "view/CZRVView.h"
 #include "platform/Picture.h"
 #include "platform/Platform.h"
@@ -17,6 +18,8 @@ constexpr CExportFormat FORMATS[] = {
     {EExportFormat::Png, "png", "PNG image (*.png)"},
     {EExportFormat::Svg, "svg", "SVG image (*.svg)"},
     {EExportFormat::Pdf, "pdf", "PDF document (*.pdf)"},
+    // Last: a name ending in .csv means the run's CSV, which comes first.
+    {EExportFormat::TickLog, "csv", "Tick log (CSV) (*.csv)"},
 };
 
 bool EndsWithNoCase(const std::string& str, const std::string& strEnd)
@@ -32,19 +35,6 @@ bool EndsWithNoCase(const std::string& str, const std::string& strEnd)
 std::string DotExtension(const CExportFormat& format)
 {
     return std::string(".") + format.m_pszExtension;
-}
-
-EPictureFormat PictureFormat(EExportFormat eFormat)
-{
-    switch (eFormat)
-    {
-    case EExportFormat::Svg:
-        return EPictureFormat::Svg;
-    case EExportFormat::Pdf:
-        return EPictureFormat::Pdf;
-    default:
-        return EPictureFormat::Png;
-    }
 }
 
 // The speed marker and the status line belong to the window. A picture drawn elsewhere
@@ -90,6 +80,19 @@ std::optional<EExportFormat> ExportFormatOfPath(const std::string& strPath)
     return std::nullopt;
 }
 
+EPictureFormat PictureFormatOf(EExportFormat eFormat)
+{
+    switch (eFormat)
+    {
+    case EExportFormat::Svg:
+        return EPictureFormat::Svg;
+    case EExportFormat::Pdf:
+        return EPictureFormat::Pdf;
+    default:
+        return EPictureFormat::Png;
+    }
+}
+
 std::string WithExportExtension(const std::string& strPath, EExportFormat eFormat)
 {
     for (const CExportFormat& format : FORMATS)
@@ -102,10 +105,12 @@ std::string CZRVView::ExportBytes(EExportFormat eFormat, int nWidth, int nHeight
 {
     if (eFormat == EExportFormat::Csv)
         return FormatCsv(*this);
+    if (eFormat == EExportFormat::TickLog)
+        return FormatTickLogCsv(m_tickLog);
     if (g_platform.m_pPictures == nullptr)
         return {};
     std::unique_ptr<IPicture> pPicture =
-        g_platform.m_pPictures->CreatePicture(PictureFormat(eFormat), nWidth, nHeight);
+        g_platform.m_pPictures->CreatePicture(PictureFormatOf(eFormat), nWidth, nHeight);
     if (pPicture == nullptr)
         return {};
     CWindowKept window(m_pWnd);

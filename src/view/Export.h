@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +12,7 @@ enum class EExportFormat
     Png,
     Svg,
     Pdf,
+    TickLog, // the log of every tick, as CSV
 };
 
 struct CExportFormat
@@ -19,10 +22,13 @@ struct CExportFormat
     const char* m_pszFilter;    // the file dialog's filter text
 };
 
-// The formats in the order the Export dialog offers them.
+// The formats in the order the Export dialog offers them. A file's extension names the first
+// format that has it.
 std::span<const CExportFormat> ExportFormats();
 // The format a file name's extension names (letter case ignored); none for any other name.
 std::optional<EExportFormat> ExportFormatOfPath(const std::string& strPath);
+// The picture a format is drawn as (CSV has none: a PNG).
+EPictureFormat PictureFormatOf(EExportFormat eFormat);
 // strPath with ".<extension>" of the format appended unless it already ends in it.
 std::string WithExportExtension(const std::string& strPath, EExportFormat eFormat);
 

@@ -36,6 +36,13 @@ std::string ReplaceQuestion(const std::string& strPath)
 
 void CZRVView::OnFileExport()
 {
+    ExportWithDialog([this](EExportFormat eFormat) {
+        return ExportBytes(eFormat, DEFAULT_PICTURE_WIDTH, DEFAULT_PICTURE_HEIGHT);
+    });
+}
+
+void CZRVView::ExportWithDialog(const std::function<std::string(EExportFormat)>& fnBytes)
+{
     std::span<const CExportFormat> aFormats = ExportFormats();
     std::string strPath;
     int nFilter = 1;
@@ -58,7 +65,7 @@ void CZRVView::OnFileExport()
             break;
         strChosen = strPath;
     }
-    std::string strBytes = ExportBytes(eFormat, DEFAULT_PICTURE_WIDTH, DEFAULT_PICTURE_HEIGHT);
+    std::string strBytes = fnBytes(eFormat);
     ESaveResult eResult = strBytes.empty() ? ESaveResult::Failed : SaveReplacing(strPath, strBytes);
     if (eResult != ESaveResult::Saved)
         AfxMessageBox(ExportFailureText(strPath, eResult), MB_ICONEXCLAMATION);

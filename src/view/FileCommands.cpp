@@ -104,6 +104,8 @@ bool CZRVView::OpenTestFile(const std::string& strPath)
         // Another run: whatever follows the run (the analysis panel) takes it up.
         ++m_nRunRevision;
         m_overlays.m_strRunName = FileNameOf(strPath);
+        // The ticks logged belong to the run the file replaced.
+        m_tickLog.Clear();
         WidenToHoldCurves();
     }
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();

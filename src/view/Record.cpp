@@ -17,6 +17,7 @@ void CZRVView::RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, 
     {
         ClearRun();
         ++m_nRunRevision;
+        m_tickLog.Clear();
         ShowSpeedMarker(pDC, 0, 0);
         for (std::string& strComment : m_astrComment)
             strComment.clear();
@@ -40,6 +41,7 @@ void CZRVView::RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, 
     DrawRunSpans(pDC, span);
     EmptyPassedSlots(nSlot);
     StoreSample(nSlot, dLift, dDrag, dWind);
+    m_tickRow.m_nSlot = static_cast<int16_t>(nSlot);
     ++m_nRunRevision;
     m_bUnsaved = true;
     NarrowToFilled(span, nSlot);

@@ -1,14 +1,19 @@
 #include "view/RecoveryCopy.h"
 
 #include "model/SafeSave.h"
+#include "model/TickLogCsv.h"
 #include "model/TestFileWriter.h"
 #include "view/CZRVView.h"
 #include "model/RecoveryFiles.h"
 #include "platform/BackgroundThread.h"
 #include "platform/StateFiles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -34,7 +39,10 @@ CRecoveryCopy::CRecoveryCopy(std::string strFolder) : m_strFolder(std::move(strF
             continue;
         m_lock.emplace(RecoveryLockPath(strPath));
         if (m_lock->IsHeld())
+        {
             m_strPath = strPath;
+            m_strTicksPath = RecoveryTicksPath(strPath);
+        }
         else
             m_lock.reset();
     }
@@ -61,6 +69,74 @@ bool CRecoveryCopy::Changed(const CZRVView& view) const
            (!m_bCopied || view.RunRevision() != m_nCopiedRevision);
 }
 
+bool CRecoveryCopy::KeepsTicks(const CZRVView& view) const
+{
+    return m_lock && view.IsUnsaved() && view.RunRevision() != m_nDroppedRevision;
+}
+
+bool CRecoveryCopy::NewTicks(const CZRVView& view, size_t nMax, std::vector<CTickRow>& aRows,
+                             bool& bFresh)
+{
+    if (!KeepsTicks(view))
+        return false;
+    const CTickLog& log = view.TickLog();
+    bFresh = !m_bTicksKept || log.Generation() != m_nTicksGeneration;
+    const size_t nFrom = bFresh ? 0 : m_nTicksHanded;
+    // An empty log needs a file only to replace one that holds an earlier log.
+    if (bFresh ? log.Empty() && !m_bTicksKept : nFrom >= log.Size())
+        return false;
+    aRows = log.Rows(nFrom, std::min(nMax, log.Size() - nFrom));
+    m_bTicksKept = true;
+    m_nTicksGeneration = log.Generation();
+    m_nTicksHanded = nFrom + aRows.size();
+    return true;
+}
+
+void CRecoveryCopy::UpdateTicks(const CZRVView& view)
+{
+    // Whether the writer can take them is known only under the lock, which is never waited
+    // for: the rows are counted as handed over only then.
+    const bool bWasKept = m_bTicksKept;
+    const uint32_t nWasGeneration = m_nTicksGeneration;
+    const size_t nWasHanded = m_nTicksHanded;
+    std::vector<CTickRow> aRows;
+    bool bFresh = false;
+    if (!NewTicks(view, TICKS_PER_CHECK, aRows, bFresh))
+        return;
+    {
+        std::unique_lock lock(m_mutex, std::try_to_lock);
+        if (!lock.owns_lock())
+        {
+            m_bTicksKept = bWasKept;
+            m_nTicksGeneration = nWasGeneration;
+            m_nTicksHanded = nWasHanded;
+            return;
+        }
+        if (bFresh)
+        {
+            m_aPendingTicks = std::move(aRows);
+            m_bPendingTicksFresh = true;
+        }
+        else
+            m_aPendingTicks.insert(m_aPendingTicks.end(), aRows.begin(), aRows.end());
+        if (!m_writer.joinable())
+            m_writer = std::thread(&CRecoveryCopy::WriterLoop, this);
+    }
+    m_cv.notify_all();
+}
+
+void CRecoveryCopy::WriteTicks(const std::vector<CTickRow>& aRows, bool bFresh)
+{
+    std::ofstream file(m_strTicksPath,
+                       std::ios::binary | (bFresh ? std::ios::trunc : std::ios::app));
+    if (bFresh)
+        file << TickLogCsvHeader();
+    file << TickLogCsvRows(aRows);
+    file.flush();
+    if (!file)
+        m_bFailed = true;
+}
+
 void CRecoveryCopy::Update(CZRVView& view, uint32_t dwNow)
 {
     if (m_bFailed && !m_bFailureSaid)
@@ -72,6 +148,7 @@ void CRecoveryCopy::Update(CZRVView& view, uint32_t dwNow)
         if (m_fnLog)
             m_fnLog(strText);
     }
+    UpdateTicks(view);
     // The check that follows this one would come after RECOVERY_INTERVAL_MS: copy now.
     if (!Changed(view) ||
         (m_bCopied && dwNow - m_dwLastCopy + RECOVERY_CHECK_MS <= RECOVERY_INTERVAL_MS))
@@ -103,6 +180,10 @@ bool CRecoveryCopy::Flush(const CZRVView& view)
         m_bCopied = true;
         m_nCopiedRevision = view.RunRevision();
     }
+    std::vector<CTickRow> aRows;
+    bool bFresh = false;
+    if (NewTicks(view, SIZE_MAX, aRows, bFresh))
+        WriteTicks(aRows, bFresh);
     return !view.IsUnsaved() || !m_bFailed;
 }
 
@@ -116,17 +197,23 @@ void CRecoveryCopy::Remove(const CZRVView& view)
 {
     std::unique_lock lock(m_mutex);
     m_pPending.reset();
+    m_aPendingTicks.clear();
+    m_bPendingTicksFresh = false;
     m_cv.wait(lock, [this] { return !m_bWriting; });
     if (m_lock)
+    {
         std::remove(m_strPath.c_str());
+        std::remove(m_strTicksPath.c_str());
+    }
     m_bCopied = false;
+    m_bTicksKept = false;
     m_nDroppedRevision = view.RunRevision();
 }
 
 void CRecoveryCopy::WaitIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_cv.wait(lock, [this] { return !m_pPending && !m_bWriting; });
+    m_cv.wait(lock, [this] { return !m_pPending && m_aPendingTicks.empty() && !m_bWriting; });
 }
 
 void CRecoveryCopy::WriterLoop()
@@ -135,13 +222,18 @@ void CRecoveryCopy::WriterLoop()
     std::unique_lock lock(m_mutex);
     for (;;)
     {
-        m_cv.wait(lock, [this] { return m_bStop || m_pPending; });
-        if (!m_pPending) // stopping with nothing left to write
+        m_cv.wait(lock, [this] { return m_bStop || m_pPending || !m_aPendingTicks.empty(); });
+        if (!m_pPending && m_aPendingTicks.empty()) // stopping with nothing left to write
             return;
         std::unique_ptr<xygraph> pGraph = std::move(m_pPending);
+        const std::vector<CTickRow> aTicks = std::exchange(m_aPendingTicks, {});
+        const bool bFresh = std::exchange(m_bPendingTicksFresh, false);
         m_bWriting = true;
         lock.unlock();
-        Write(*pGraph);
+        if (pGraph)
+            Write(*pGraph);
+        if (!aTicks.empty() || bFresh)
+            WriteTicks(aTicks, bFresh);
         lock.lock();
         m_bWriting = false;
         m_cv.notify_all();

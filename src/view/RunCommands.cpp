@@ -10,6 +10,7 @@ std::span<const CViewCommand> RunCommands()
         {ID_WIND_DOWN_1, &CZRVView::OnWindDown1},       {ID_STOP_WIND, &CZRVView::OnStopWind},
         {ID_ZERO_FORCES, &CZRVView::OnZeroForces},      {ID_SWEEP, &CZRVView::OnSweep},
         {ID_SWEEP_RESULTS, &CZRVView::OnSweepResults},  {ID_SWEEP_ESCAPE, &CZRVView::OnEscape},
+        {ID_CHECK_BALANCE, &CZRVView::OnCheckBalance},
     };
     return aCommands;
 }

@@ -64,9 +64,11 @@ void CZRVView::SampleTick()
     {
         if (theCommLink.m_bRunning == 1 && theCommLink.m_bAlive == 1)
         {
+            m_tickRow.m_eAction = ETickAction::Stopping;
             SetStatusText("Returning Wind speed to Zero");
             return;
         }
+        m_tickRow.m_eAction = ETickAction::Stopping;
         SetStatusText(m_strAtRestText.empty() ? "Wind speed is Zero" : m_strAtRestText);
         m_strAtRestText.clear();
         StopSampling();
@@ -80,13 +82,33 @@ void CZRVView::SampleTick()
 
     CReading reading;
     const bool bReading = TakeReading(reading);
+    if (bReading)
+    {
+        m_tickRow.m_dWind = reading.m_dWind;
+        m_tickRow.m_dLift = reading.m_dLift;
+        m_tickRow.m_dDrag = reading.m_dDrag;
+    }
     if (m_zero.IsCollecting())
     {
+        m_tickRow.m_eAction = ETickAction::Zero;
         ZeroTick(bReading ? &reading : nullptr);
         return;
     }
     if (bReading)
+    {
         m_zero.Apply(reading);
+        m_tickRow.m_dLiftZeroed = reading.m_dLift;
+        m_tickRow.m_dDragZeroed = reading.m_dDrag;
+    }
+    // The balance check weighs the balance itself: its loads are read without the gains.
+    if (m_balanceCheck.IsCollecting())
+    {
+        BalanceTick(bReading ? &reading : nullptr);
+        return;
+    }
+    // The one place the gains apply: the sweep, the run and all that follows see these.
+    if (bReading)
+        m_gains.Apply(reading);
     if (m_sweep.IsActive())
     {
         SweepTick(bReading ? &reading : nullptr);
@@ -94,6 +116,7 @@ void CZRVView::SampleTick()
     }
     // Without a complete reading there is nothing to record: the smoothing states and the
     // run stay as they were.
+    m_tickRow.m_eAction = bReading ? ETickAction::Record : ETickAction::NoReading;
     if (!bReading)
         return;
 

@@ -30,6 +30,23 @@ uint32_t Milliseconds(double dSeconds)
     return static_cast<uint32_t>(std::lround(dSeconds * 1000.0));
 }
 
+// What a sweep's tick did is the phase it began in.
+ETickAction TickActionOfPhase(ESweepPhase ePhase)
+{
+    switch (ePhase)
+    {
+    case ESweepPhase::Ramping:
+        return ETickAction::Ramping;
+    case ESweepPhase::Settling:
+        return ETickAction::Settling;
+    case ESweepPhase::Averaging:
+        return ETickAction::Averaging;
+    case ESweepPhase::Idle:
+        break;
+    }
+    return ETickAction::None;
+}
+
 double MicrometresPerUnit(int nUnits)
 {
     return nUnits != 0 ? MICROMETRES_PER_INCH : MICROMETRES_PER_CM;
@@ -52,13 +69,13 @@ double CZRVView::StoredReferenceLength() const
     return nStored > 0 ? nStored / MicrometresPerUnit(m_nUnits) : 1.0;
 }
 
-CAirConditions CZRVView::SweepAirConditions() const
+CAirConditions CZRVView::AirConditionsNow(double dLength) const
 {
     CAirConditions air;
     air.m_nUnits = m_nUnits;
     air.m_dDensity = g_dAirDensity;
     air.m_dAreaSqIn = m_dCdArea;
-    air.m_dLength = m_sweepSettings.m_dLength;
+    air.m_dLength = dLength;
     // The calculator's temperature is in the units it was entered in, which are the view's.
     if (g_bAirFirstUse != 0)
         air.m_dKelvin = STANDARD_AIR_KELVIN;
@@ -108,6 +125,8 @@ bool CZRVView::StartSweep(const CSweepSettings& settings)
 void CZRVView::SweepTick(const CReading* pReading)
 {
     const uint32_t nNow = GetTickCount();
+    m_tickRow.m_eAction = TickActionOfPhase(m_sweep.Phase());
+    m_tickRow.m_nPoint = static_cast<uint8_t>(m_sweep.PointNumber());
     const bool bReached = RampReached(m_dTargetSpeed, m_dRampSpeed);
     if (m_sweep.OnTick(nNow, bReached, pReading))
     {
@@ -130,7 +149,8 @@ void CZRVView::RecordSweepPoint()
 {
     const int nPoint = static_cast<int>(m_sweepTable.m_aRows.size()) + 1;
     const CSweepRow row = MakeSweepRow(nPoint, m_sweep.DoneTarget(), m_sweep.DoneStats(),
-                                       SweepAirConditions(), m_sweep.DoneSettle());
+                                       AirConditionsNow(m_sweepSettings.m_dLength),
+                                       m_sweep.DoneSettle());
     m_sweepTable.m_aRows.push_back(row);
     // A point without readings has no value to plot.
     if (row.m_nReadings > 0)

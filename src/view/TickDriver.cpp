@@ -56,6 +56,8 @@ void CTickDriver::Tick(uint32_t dwNow)
             const FnTick fnTick = pObserver->m_fnTick; // it may remove itself
             fnTick(dwNow);
         }
+    if (m_fnClosing)
+        m_fnClosing(dwNow);
 }
 
 CTickDriver::CObserver* CTickDriver::Find(int nObserver)

@@ -33,6 +33,9 @@ public:
     // One tick from the window's timer. An observer stopped or started by an earlier one in the
     // same tick is called as it is when its turn comes.
     void Tick(uint32_t dwNow);
+    // What ends every tick once all its observers had their turn, whenever they were added:
+    // the tick's log row.
+    void SetClosing(FnTick fnClosing) { m_fnClosing = std::move(fnClosing); }
 
 private:
     struct CObserver
@@ -47,4 +50,5 @@ private:
     IViewWindow* const& m_rpWnd;
     std::vector<CObserver> m_aObservers;
     int m_nNextId = 1;
+    FnTick m_fnClosing;
 };

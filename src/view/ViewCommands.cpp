@@ -8,7 +8,7 @@ bool CZRVView::OnCmdMsg(int nId)
         return true;
     for (auto fnTable :
          {GraphCommands, RunCommands, FileCommands, DialogCommands, AnalysisCommands,
-          DataTableCommands})
+          DataTableCommands, PlotCommands, TickLogCommands})
     {
         for (const CViewCommand& command : fnTable())
         {

@@ -18,3 +18,5 @@ std::span<const CViewCommand> FileCommands();     // src/files
 std::span<const CViewCommand> DialogCommands();   // src/dialogs
 std::span<const CViewCommand> AnalysisCommands(); // selection and analysis
 std::span<const CViewCommand> DataTableCommands();
+std::span<const CViewCommand> PlotCommands();     // any quantity against another
+std::span<const CViewCommand> TickLogCommands();  // the tick log

@@ -44,6 +44,7 @@ bool CWindShutdown::Tick(CZRVView& view, uint32_t dwNow)
     // Unsigned difference: the tick counter's wrap does no harm.
     if (theCommLink.m_bAlive == 0 || dwNow - m_dwStart >= SHUTDOWN_WAIT_MS)
         return true;
+    view.MarkTick(ETickAction::ExitWait);
     if (view.Graph().m_dTargetSpeed > 0 || view.Graph().m_dRampSpeed > 0)
         StopWind(view);
     return theCommLink.ReadStatus(0) == 0 || theCommLink.m_bRunning == 0;

@@ -1,5 +1,6 @@
 #include "view/CZRVView.h"
 #include "base/FixedFormat.h"
+#include "dialogs/BalanceDlg.h"
 #include "link/CommLink.h"
 #include "platform/Platform.h"
 #include "model/WindSpeed.h"
@@ -10,24 +11,31 @@ constexpr const char* DISABLED_TEXT = "Command disabled!";
 constexpr const char* WIND_ON_TEXT = "Stop the wind before zeroing the forces.";
 } // namespace
 
+// Only a balance without wind on it reads its zero.
 void CZRVView::OnZeroForces()
+{
+    if (!CanWeighWithoutWind(WIND_ON_TEXT))
+        return;
+    m_zero.Begin(GetTickCount());
+    SetStatusText("Zeroing the forces");
+    StartSampling();
+}
+
+bool CZRVView::CanWeighWithoutWind(const char* pszWindOnText)
 {
     if (theCommLink.m_bAlive == 0)
     {
         AfxMessageBox(DISABLED_TEXT, MB_OK | MB_ICONEXCLAMATION);
-        return;
+        return false;
     }
-    // Only a balance without wind on it reads its zero: the instrument's last status said
-    // stopped and nothing asks for wind.
+    // The instrument's last status said stopped and nothing asks for wind.
     if (theCommLink.m_bRunning != 0 || theCommLink.m_bReturnToZero != 0 || m_dTargetSpeed != 0 ||
         m_sweep.IsActive())
     {
-        AfxMessageBox(WIND_ON_TEXT, MB_OK | MB_ICONEXCLAMATION);
-        return;
+        AfxMessageBox(pszWindOnText, MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
-    m_zero.Begin(GetTickCount());
-    SetStatusText("Zeroing the forces");
-    StartSampling();
+    return true;
 }
 
 void CZRVView::ZeroTick(const CReading* pReading)
@@ -49,7 +57,7 @@ void CZRVView::ZeroTick(const CReading* pReading)
     m_pWnd->SetZeroIndicator(true);
     m_bZeroUnused = true;
     const bool bEnglish = m_nUnits != 0;
-    const double dFactor = bEnglish ? 1.0 : LBS_TO_KG;
+    const double dFactor = PoundsInUnits(m_nUnits);
     const char* pszUnit = bEnglish ? " lbs." : " kg.";
     SetStatusText("Forces zeroed: lift " + FormatFixed(m_zero.Lift() * dFactor, 0, 4) + pszUnit +
                   ", drag " + FormatFixed(m_zero.Drag() * dFactor, 0, 4) + pszUnit);
@@ -60,4 +68,7 @@ void CZRVView::EndSteadyMeasurements()
     m_sweep.Stop();
     m_zero.Cancel();
     m_bCheckZeroAtRest = false;
+    m_balanceCheck.Cancel();
+    if (m_pBalanceDlg != nullptr)
+        m_pBalanceDlg->ShowCheck();
 }

@@ -129,3 +129,35 @@ TEST_F(CommandLineTest, HelpVersionAndUsageErrors)
     EXPECT_EQ(run.m_strErr.count('\n'), 1);
     EXPECT_FALSE(QFile::exists(PathOf("a.png")));
 }
+
+// The windowless modes start in a process that never loads the widget and printing libraries:
+// the window is a program of its own.
+TEST_F(CommandLineTest, TheProgramNeedsNoWidgetOrPrintingLibrary)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(ZRV_APP_PATH)});
+    ASSERT_TRUE(readelf.waitForFinished(20000)) << "readelf (binutils) missing?";
+    const QByteArray strDynamic = readelf.readAllStandardOutput();
+    EXPECT_TRUE(strDynamic.contains("[libQt6Gui.so")) << strDynamic.toStdString();
+    EXPECT_FALSE(strDynamic.contains("[libQt6Widgets.so"));
+    EXPECT_FALSE(strDynamic.contains("[libQt6PrintSupport.so"));
+}
+
+// A program copied without its window program still does its windowless work, and for the
+// window says what is missing instead of failing silently.
+TEST_F(CommandLineTest, WithoutTheWindowProgramTheWindowSaysWhatIsMissing)
+{
+    const QString strAlone = PathOf(QStringLiteral("zorvantellique"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZRV_APP_PATH), strAlone));
+    QProcess program;
+    program.setProcessEnvironment(WindowlessEnvironment());
+    program.start(strAlone, {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    program.start(strAlone, {m_strTest});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardError(),
+              "zorvantellique: cannot find the window program (lib/zorvantellique/"
+              "zorvantellique)\n");
+}

@@ -242,6 +242,48 @@ TEST_F(HeadlessSweepTest, AZeroThatCreptIsFlagged)
     EXPECT_EQ(astrFields[20], "flagged\r");
 }
 
+TEST_F(HeadlessSweepTest, TheTickLogHasARowForEveryTickAtTheTickRateInTimeOrder)
+{
+    StartSim();
+    StartProgram({"--zero", "--sweep", "10:30:10", "--settle", "1", "--average", "1", "--csv",
+                  m_dir.filePath("sweep.csv"), "--log", m_dir.filePath("ticks.csv")});
+    ASSERT_TRUE(m_program.waitForFinished(60000));
+    ASSERT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+
+    const std::vector<std::string> astrLines = Split(ReadFile("ticks.csv"), '\n');
+    ASSERT_GT(astrLines.size(), 100u);
+    EXPECT_EQ(astrLines[0], "time_s,target_mph,ramp_mph,wind_mph,lift_lbs,drag_lbs,"
+                            "lift_zeroed_lbs,drag_zeroed_lbs,status,action,slot,point\r");
+    EXPECT_EQ(astrLines.back(), "");
+    std::vector<double> adTimes;
+    std::vector<std::string> astrPhases; // action and point, as they change
+    size_t nReads = 0;
+    for (size_t i = 1; i + 1 < astrLines.size(); ++i)
+    {
+        const std::vector<std::string> astrFields =
+            Split(astrLines[i].substr(0, astrLines[i].size() - 1), ','); // CR LF
+        ASSERT_EQ(astrFields.size(), 12u) << astrLines[i];
+        adTimes.push_back(std::stod(astrFields[0]));
+        const std::string strPhase = astrFields[9] + " " + astrFields[11].substr(0, 1);
+        if (astrPhases.empty() || astrPhases.back() != strPhase)
+            astrPhases.push_back(strPhase);
+        nReads += astrFields[3].empty() ? 0 : 1;
+    }
+    // Every tick once: the times only go forward, about 150 ms apart.
+    for (size_t i = 1; i < adTimes.size(); ++i)
+        ASSERT_GT(adTimes[i], adTimes[i - 1]) << "row " << i + 1;
+    const double dRate = double(adTimes.size() - 1) / (adTimes.back() - adTimes.front());
+    EXPECT_GT(dRate, 5.5);
+    EXPECT_LT(dRate, 7.0);
+    // The zero, then each point ramped, settled and averaged; one reading a tick ("H").
+    const std::vector<std::string> astrExpected = {
+        "zero ",       "ramping 1", "settling 1", "averaging 1", "ramping 2", "settling 2",
+        "averaging 2", "ramping 3", "settling 3", "averaging 3"};
+    EXPECT_EQ(astrPhases, astrExpected);
+    const std::string strReceived = ReadFile("received.log");
+    EXPECT_EQ(size_t(std::count(strReceived.begin(), strReceived.end(), 'H')), nReads);
+}
+
 class HeadlessSweepSignalTest : public HeadlessSweepTest, public ::testing::WithParamInterface<int>
 {
 };

@@ -7,12 +7,16 @@
 #include "XServer.h"
 
 #include "view/RecoveryCopy.h"
+#include "model/RecoveryFiles.h"
+#include "model/TickLogCsv.h"
 #include "model/TestFileReader.h"
 #include "view/xygraph.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <fstream>
@@ -169,6 +173,59 @@ TEST_F(RecoveryOwnersTest, TwoProgramsKilledMidRunAreBothOfferedAtTheNextStart)
     ASSERT_TRUE(WaitForStart(aStations[0], program, nBefore));
     EXPECT_EQ(AnswerNo(aStations[0], 3), 2);
     EXPECT_EQ(Copies(), QStringList());
+}
+
+// The times of a tick log's rows, in seconds; empty when it cannot be read.
+std::vector<double> TickTimes(const QString& strLog)
+{
+    std::vector<CTickRow> aRows;
+    ReadTickLogCsv(strLog.toStdString(), aRows);
+    std::vector<double> adTimes;
+    for (const CTickRow& row : aRows)
+        adTimes.push_back(row.m_nMs / 1000.0);
+    return adTimes;
+}
+
+TEST_F(RecoveryOwnersTest, AKilledProgramsTickLogHoldsEveryRowOlderThanFiveSeconds)
+{
+    CStation station;
+    StartStation(station, "a");
+    QElapsedTimer sinceFirstTick;
+    {
+        CProgram program(Environment(station));
+        StartRun(station, program, 1);
+        // The first tick of the run has asked for its first step by now: the log began no
+        // later than this.
+        sinceFirstTick.start();
+        QThread::msleep(RECOVERY_WAIT_MS);
+        Kill(program);
+    }
+    const double dLogAgeS = sinceFirstTick.elapsed() / 1000.0;
+    const QStringList astrCopies = Copies();
+    ASSERT_EQ(astrCopies.size(), 1);
+    const QString strTicks = QString::fromStdString(RecoveryTicksPath(astrCopies[0].toStdString()));
+    const std::vector<double> adTimes = TickTimes(strTicks);
+    ASSERT_FALSE(adTimes.empty());
+    // Every row up to five seconds before the kill, one a tick and none left out.
+    EXPECT_GE(adTimes.back(), dLogAgeS - 5.0);
+    EXPECT_GE(adTimes.size(), size_t((adTimes.back() - adTimes.front()) * 1000 / 150 * 0.9));
+    EXPECT_TRUE(std::is_sorted(adTimes.begin(), adTimes.end()));
+
+    // Opened again at the next start, the log comes back with the run: the new program's own
+    // copy keeps it, and the orphan's goes.
+    const size_t nBefore = Received(station).size();
+    CProgram program(Environment(station));
+    ASSERT_TRUE(WaitForStart(station, program, nBefore));
+    unsigned long nBox = 0;
+    ASSERT_TRUE(program.WaitFor([&] { return (nBox = station.m_x.WindowNamed(kCaption, 2, 500)) != 0; }));
+    station.m_x.TypeKeys(nBox, {"y"});
+    ASSERT_TRUE(program.WaitFor([&] { return !QFile::exists(strTicks); })) << "orphan's log kept";
+    const QStringList astrOwn = Copies();
+    ASSERT_EQ(astrOwn.size(), 1);
+    const std::vector<double> adOwn =
+        TickTimes(QString::fromStdString(RecoveryTicksPath(astrOwn[0].toStdString())));
+    ASSERT_GE(adOwn.size(), adTimes.size());
+    EXPECT_TRUE(std::equal(adTimes.begin(), adTimes.end(), adOwn.begin()));
 }
 
 TEST_F(RecoveryOwnersTest, ARunningProgramsCopyIsNeitherOfferedNorDeletedByAnother)

@@ -80,6 +80,8 @@ public:
                    int* pnFilterIndex = nullptr) override;
     void ShowHelp() override { ++m_nHelpShown; }
     void ShowSweepResults(const CSweepTable& table) override { m_aSweepResults.push_back(table); }
+    void ShowPlot(CZRVView& /*view*/) override { ++m_nPlotsShown; }
+    void ShowTimePlot(const CZRVView& /*view*/) override { ++m_nTimePlotsShown; }
 
     // Texts of the boxes shown, in order.
     std::vector<std::string> Texts() const;
@@ -93,6 +95,7 @@ public:
     std::function<void(const std::string& strText)> m_fnOnBox;
     int m_nMainWindows = 0;
     int m_nSplashes = 0;
+    int m_nPlotsShown = 0;
     std::vector<std::string> m_astrSplashCalls; // every call on every splash, in order
 
     struct CFileRequest
@@ -108,6 +111,7 @@ public:
     std::vector<CFileRequest> m_aFileRequests; // every file dialog shown
     int m_nHelpShown = 0;                      // how often the manual was asked for
     std::vector<CSweepTable> m_aSweepResults;  // every results table shown
+    int m_nTimePlotsShown = 0;                 // how often the time plot was asked for
 };
 
 // Presses a button of the dialog.

@@ -88,6 +88,7 @@ public:
     void KillTimer(int nId) override;
     void SetStatusText(const std::string& strText) override { m_astrStatus.push_back(strText); }
     void SetZeroIndicator(bool bHeld) override { m_bZeroShown = bHeld; }
+    void SetGainIndicator(bool bApplied) override { m_bGainShown = bApplied; }
     void SetCursorText(const std::string& strText) override { m_strCursor = strText; }
     void ShowAnalysis(bool bShown) override { m_bAnalysisShown = bShown; }
     void SetAnalysisText(const std::string& strText) override
@@ -115,6 +116,7 @@ public:
     std::vector<int> m_anKilled;  // the id of every KillTimer, in order
     std::vector<std::string> m_astrStatus;
     bool m_bZeroShown = false; // the "ZERO" pane
+    bool m_bGainShown = false; // the "CAL" pane
     std::string m_strCursor;   // the cursor readout's pane
     bool m_bAnalysisShown = false;
     std::string m_strAnalysis; // the analysis panel's text

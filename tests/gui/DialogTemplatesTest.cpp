@@ -6,6 +6,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AdConfig.h"
 #include "dialogs/AxisDlg.h"
+#include "dialogs/BalanceDlg.h"
 #include "dialogs/ComCfg.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/SweepDlg.h"
@@ -35,6 +36,15 @@ template <class TDialog>
 std::unique_ptr<CDialog> Make()
 {
     return std::make_unique<TDialog>();
+}
+
+// The balance dialog shows a check that has read nothing yet.
+std::unique_ptr<CDialog> MakeBalance()
+{
+    static const CBalanceCheck s_check;
+    auto pDlg = std::make_unique<CBalanceDlg>();
+    pDlg->m_pCheck = &s_check;
+    return pDlg;
 }
 
 class DialogTemplatesTest : public ::testing::TestWithParam<CTemplateCase>
@@ -145,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(AllDialogs, DialogTemplatesTest,
                                            CTemplateCase{"MSconf", Make<CMSconfdlg>},
                                            CTemplateCase{"AdConfig", Make<CadConfig>},
                                            CTemplateCase{"Comentdlg", Make<CComentdlg>},
-                                           CTemplateCase{"Sweep", Make<CSweepDlg>}),
+                                           CTemplateCase{"Sweep", Make<CSweepDlg>},
+                                           CTemplateCase{"Balance", MakeBalance}),
                          [](const auto& info) { return std::string(info.param.m_pszName); });
 } // namespace

@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -176,6 +177,41 @@ TEST_F(ExportPictureTest, LinesThatContinueWithTheSamePenAreOnePath)
                            "70.5,60.5 80.5,60.5", "70.5,60.5 80.5,60.5"}));
 }
 
+// A point inside a straight stretch of a polyline draws nothing of its own: it is left out.
+// A turn, or a line that goes back over the last one, keeps its point.
+TEST_F(ExportPictureTest, StraightStretchesKeepOnlyTheirEnds)
+{
+    const struct
+    {
+        std::vector<CPoint> m_apt;
+        const char* m_pszPoints;
+    } aCases[] = {
+        {{{0, 0}, {10, 0}, {20, 0}, {20, 10}, {20, 30}}, "0.5,0.5 20.5,0.5 20.5,30.5"},
+        {{{0, 0}, {5, 5}, {10, 10}, {30, 30}}, "0.5,0.5 30.5,30.5"},
+        {{{0, 0}, {10, 0}, {20, 1}}, "0.5,0.5 10.5,0.5 20.5,1.5"},
+        {{{0, 0}, {10, 0}, {5, 0}}, "0.5,0.5 10.5,0.5 5.5,0.5"},
+        {{{0, 0}, {2, 1}, {4, 2}, {5, 2}}, "0.5,0.5 4.5,2.5 5.5,2.5"},
+    };
+    static const QRegularExpression rePoints(QStringLiteral("points=\"([^\"]*)\""));
+    for (const auto& test : aCases)
+    {
+        std::unique_ptr<IPicture> pPicture =
+            m_pictures.CreatePicture(EPictureFormat::Svg, 100, 100);
+        CDC* pDC = pPicture->DC();
+        CPen red(PS_SOLID, 0, 0x0000FF);
+        pDC->SelectObject(&red);
+        pDC->MoveTo(test.m_apt.front().x, test.m_apt.front().y);
+        for (size_t i = 1; i < test.m_apt.size(); ++i)
+            pDC->LineTo(test.m_apt[i].x, test.m_apt[i].y);
+        pDC->SelectStockObject(BLACK_PEN);
+        const QString strSvg = QString::fromStdString(pPicture->Finish());
+        QStringList astrPoints;
+        for (const QRegularExpressionMatch& match : rePoints.globalMatch(strSvg))
+            astrPoints << match.captured(1).trimmed();
+        EXPECT_EQ(astrPoints.join(QChar('|')).toStdString(), test.m_pszPoints);
+    }
+}
+
 TEST_F(ExportPictureTest, PdfIsOnePageWithTheTitlesAsText)
 {
     const std::string strPdf = Export(EExportFormat::Pdf);
@@ -231,7 +267,7 @@ TEST_F(ExportPictureTest, MenuExportFollowsTheFilterChosen)
     g_platform.m_pUi = &m_ui;
 
     EXPECT_EQ(astrFilters, (QStringList{"CSV (*.csv)", "PNG image (*.png)", "SVG image (*.svg)",
-                                        "PDF document (*.pdf)"}));
+                                        "PDF document (*.pdf)", "Tick log (CSV) (*.csv)"}));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"graph.svg"});
     QFile svg(m_dir.filePath(QStringLiteral("graph.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));

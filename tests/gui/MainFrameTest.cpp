@@ -217,20 +217,26 @@ TEST_F(MainFrameTest, PromptsWhileOverAnItemAndReadyAfterwards)
     EXPECT_EQ(m_pFrame->MessageText(), "Wind speed is Zero");
 }
 
-TEST_F(MainFrameTest, StatusBarHasTheZeroAndTheThreeLockPanes)
+TEST_F(MainFrameTest, StatusBarHasTheZeroCalAndTheThreeLockPanes)
 {
     QStringList astrPanes;
     for (QLabel* pLabel : m_pFrame->statusBar()->findChildren<QLabel*>())
         if (!pLabel->objectName().isEmpty())
             astrPanes << pLabel->objectName();
     astrPanes.sort();
-    EXPECT_EQ(astrPanes, (QStringList{"CAP", "NUM", "SCRL", "ZERO"}));
+    EXPECT_EQ(astrPanes, (QStringList{"CAL", "CAP", "NUM", "SCRL", "ZERO"}));
     // The zero pane is empty until the view reports offsets held.
     EXPECT_EQ(m_pFrame->ZeroPane()->text(), "");
     m_pFrame->ViewWidget()->SetZeroIndicator(true);
     EXPECT_EQ(m_pFrame->ZeroPane()->text(), "ZERO");
     m_pFrame->ViewWidget()->SetZeroIndicator(false);
     EXPECT_EQ(m_pFrame->ZeroPane()->text(), "");
+    // So is the gains' pane until the view reports them applied.
+    EXPECT_EQ(m_pFrame->GainPane()->text(), "");
+    m_pFrame->ViewWidget()->SetGainIndicator(true);
+    EXPECT_EQ(m_pFrame->GainPane()->text(), "CAL");
+    m_pFrame->ViewWidget()->SetGainIndicator(false);
+    EXPECT_EQ(m_pFrame->GainPane()->text(), "");
 }
 
 TEST_F(MainFrameTest, CaptionStaysTheProgramName)

@@ -4,6 +4,7 @@
 #include "FileTestSupport.h"
 
 #include "model/CsvWriter.h"
+#include "model/TickLogCsv.h"
 #include "view/Export.h"
 #include "model/TestFileWriter.h"
 #include "link/ReplyScanner.h"
@@ -133,6 +134,8 @@ TEST_F(ExportTest, ExportWritesTheFormatOfTheFilterChosen)
 {
     FillSlots(0, 300, 10);
     const std::string strCsv = FormatCsv(Graph());
+    const CTickRow aTicks[1] = {};
+    m_pView->RestoreTickLog(aTicks);
     struct CCase
     {
         int m_nFilter;
@@ -146,6 +149,7 @@ TEST_F(ExportTest, ExportWritesTheFormatOfTheFilterChosen)
         {3, "graph.svg", "graph.svg", "svg 1600x1000"},
         {4, "Report.PDF", "Report.PDF", "pdf 1600x1000"},
         {2, "run.csv", "run.csv.png", "png 1600x1000"},
+        {5, "ticks", "ticks.csv", TickLogCsvHeader() + "0.000,0.000,0.000,,,,,,0,none,,\r\n"},
     };
     for (const CCase& test : aCases)
     {
@@ -156,7 +160,8 @@ TEST_F(ExportTest, ExportWritesTheFormatOfTheFilterChosen)
     const auto& request = m_ui.m_aFileRequests.front();
     EXPECT_FALSE(request.m_bOpen);
     EXPECT_EQ(request.m_strFilter, "CSV (*.csv)|*.csv|PNG image (*.png)|*.png|SVG image "
-                                   "(*.svg)|*.svg|PDF document (*.pdf)|*.pdf||");
+                                   "(*.svg)|*.svg|PDF document (*.pdf)|*.pdf|Tick log (CSV) "
+                                   "(*.csv)|*.csv||");
     // The question about a file already there is the command's own (ExportOverwriteTest).
     EXPECT_EQ(request.m_nFlags, OFN_HIDEREADONLY);
 }

@@ -3,6 +3,7 @@
 
 #include "app/HeadlessSweep.h"
 #include "model/SweepTable.h"
+#include "model/TickLogCsv.h"
 
 #include <csignal>
 #include <filesystem>
@@ -108,6 +109,32 @@ TEST_F(HeadlessSweepUnitTest, WindLeftRunningIsStoppedThenTheBalanceZeroedThenTh
     EXPECT_NE(strSent.find('H', nStop + 3), std::string::npos);
 }
 
+TEST_F(HeadlessSweepUnitTest, TheTickLogIsWrittenAtTheEndWithOneRowPerTick)
+{
+    m_job.m_strLogPath = (m_dir / "ticks.csv").string();
+    CHeadlessSweep& sweep = Make();
+    sweep.Begin();
+    int nTicks = 0;
+    for (int i = 0; i < 500 && !sweep.IsDone(); ++i)
+    {
+        m_clock.Advance(SAMPLE_PERIOD_MS);
+        if (TimerRunning())
+        {
+            m_pView->OnTimer(SAMPLE_TIMER_ID);
+            ++nTicks;
+        }
+        sweep.AfterTick(TimerRunning());
+    }
+    ASSERT_TRUE(sweep.IsDone());
+    EXPECT_FALSE(std::filesystem::exists(m_job.m_strLogPath)) << "the last tick logs its row";
+    EXPECT_EQ(sweep.End(), SWEEP_EXIT_OK);
+    std::ifstream file(m_job.m_strLogPath, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), FormatTickLogCsv(m_pView->TickLog()));
+    EXPECT_EQ(m_pView->TickLog().Size(), static_cast<size_t>(nTicks));
+}
+
 TEST_F(HeadlessSweepUnitTest, SignalStopsTheWindAndWritesThePointsSoFar)
 {
     CHeadlessSweep& sweep = Make();
@@ -189,7 +216,10 @@ TEST_P(HeadlessSweepRefusedTest, EndsWithItsCodeAndSaysWhy)
     ASSERT_TRUE(sweep.IsDone());
     EXPECT_EQ(sweep.ExitCode(), GetParam().m_nExitCode);
     ASSERT_FALSE(m_astrReports.empty());
-    EXPECT_EQ(m_astrReports.back(), GetParam().m_pszReport);
+    EXPECT_EQ(m_astrReports.back(), GetParam().m_pszReport[0] != '\0'
+                                        ? std::string(GetParam().m_pszReport)
+                                        : m_job.m_strCsvPath +
+                                              " is the sweep's CSV file too: no sweep was run.");
     EXPECT_EQ(std::filesystem::exists(m_job.m_strCsvPath), GetParam().m_bCsvWritten);
 }
 
@@ -213,7 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
                          test.Job().m_strCsvPath = "/nonexistent-folder/sweep.csv";
                      },
                      SWEEP_EXIT_FAILED,
-                     "/nonexistent-folder/sweep.csv cannot be written: no sweep was run.", false}),
+                     "/nonexistent-folder/sweep.csv cannot be written: no sweep was run.", false},
+        CRefusedCase{"LogInAFolderThatIsNotThere",
+                     [](HeadlessSweepRefusedTest& test) {
+                         test.Job().m_strLogPath = "/nonexistent-folder/ticks.csv";
+                     },
+                     SWEEP_EXIT_FAILED,
+                     "/nonexistent-folder/ticks.csv cannot be written: no sweep was run.", false},
+        CRefusedCase{"LogIsTheSweepsCsv",
+                     [](HeadlessSweepRefusedTest& test) {
+                         test.Job().m_strLogPath = test.Job().m_strCsvPath;
+                     },
+                     SWEEP_EXIT_FAILED, "", false}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 TEST_F(HeadlessSweepUnitTest, ReferenceLengthComesFromTheSettingsUnlessGiven)

@@ -6,6 +6,10 @@
 #include "model/SafeSave.h"
 #include "model/TestFileReader.h"
 #include "model/TestFileWriter.h"
+#include "model/TickLogCsv.h"
+#include "model/RecoveryFiles.h"
+#include "link/CommLink.h"
+#include "model/WindSpeed.h"
 #include "platform/StateFiles.h"
 
 #include <cstdlib>
@@ -42,6 +46,18 @@ protected:
         return fs::exists(CopyPath());
     }
     const std::string& CopyPath() const { return m_pRecovery->Path(); }
+    std::string TicksPath() const { return RecoveryTicksPath(CopyPath()); }
+    // Ticks of the view's driver with communications alive: each adds a row to the log.
+    void LogTicks(int nTicks)
+    {
+        theCommLink.m_bAlive = 1;
+        for (int i = 0; i < nTicks; ++i)
+        {
+            m_clock.Advance(SAMPLE_PERIOD_MS);
+            m_pView->OnTimer(SAMPLE_TIMER_ID);
+        }
+        theCommLink.m_bAlive = 0;
+    }
 
     std::unique_ptr<CRecoveryCopy> m_pRecovery;
 };
@@ -83,6 +99,53 @@ TEST_F(RecoveryCopyTest, FlushWritesAtOnceOnlyWhenChanged)
     EXPECT_FALSE(fs::exists(CopyPath())) << "the copy already held this run";
 }
 
+TEST_F(RecoveryCopyTest, TheTickLogGoesBesideTheCopyOnlyItsNewRowsAppendedAtEachCheck)
+{
+    LogTicks(3);
+    EXPECT_FALSE(UpdateAt(0)) << "nothing recorded, nothing to keep";
+    EXPECT_FALSE(fs::exists(TicksPath()));
+    Record(10.0);
+    ASSERT_TRUE(UpdateAt(100));
+    EXPECT_EQ(ReadBytes(TicksPath()), FormatTickLogCsv(m_pView->TickLog()));
+    // The rows on disk are not written again: a file cut back to its header gets the new
+    // rows only.
+    WriteBytes(TicksPath(), TickLogCsvHeader());
+    LogTicks(2);
+    EXPECT_FALSE(UpdateAt(100 + RECOVERY_CHECK_MS)) << "the test's copy waits its five seconds";
+    EXPECT_EQ(ReadBytes(TicksPath()),
+              TickLogCsvHeader() + TickLogCsvRows(m_pView->TickLog().Rows(3, 2)));
+    // A log begun again (the run cleared, a test opened) is written anew.
+    WriteBytes(TicksPath(), "stale");
+    const std::vector<CTickRow> aKept(5);
+    m_pView->RestoreTickLog(aKept);
+    m_pRecovery->Update(*m_pView, 100 + 2 * RECOVERY_CHECK_MS);
+    m_pRecovery->WaitIdle();
+    EXPECT_EQ(ReadBytes(TicksPath()), FormatTickLogCsv(m_pView->TickLog()));
+    // Flush writes what is left at once; saving removes the log with the copy.
+    LogTicks(1);
+    m_pRecovery->Flush(*m_pView);
+    EXPECT_EQ(ReadBytes(TicksPath()), FormatTickLogCsv(m_pView->TickLog()));
+    Save(PathOf("run.ZRV"));
+    EXPECT_FALSE(fs::exists(TicksPath()));
+}
+
+TEST_F(RecoveryCopyTest, ALongLogIsHandedOverInBatchesOfTheCheck)
+{
+    Record(10.0);
+    std::vector<CTickRow> aKept(CRecoveryCopy::TICKS_PER_CHECK + 10);
+    for (size_t i = 0; i < aKept.size(); ++i)
+        aKept[i].m_nMs = static_cast<uint32_t>(i);
+    m_pView->RestoreTickLog(aKept);
+    m_pRecovery->Update(*m_pView, 0);
+    m_pRecovery->WaitIdle();
+    EXPECT_EQ(ReadBytes(TicksPath()),
+              TickLogCsvHeader() +
+                  TickLogCsvRows(std::span(aKept).first(CRecoveryCopy::TICKS_PER_CHECK)));
+    m_pRecovery->Update(*m_pView, RECOVERY_CHECK_MS);
+    m_pRecovery->WaitIdle();
+    EXPECT_EQ(ReadBytes(TicksPath()), FormatTickLogCsv(m_pView->TickLog()));
+}
+
 TEST_F(RecoveryCopyTest, TheStateDirectoryFollowsXdgStateHome)
 {
     const char* pszOldState = std::getenv("XDG_STATE_HOME");
@@ -106,6 +169,8 @@ protected:
     {
         Record(10.0);
         Record(20.0);
+        LogTicks(4);
+        m_strTicks = FormatTickLogCsv(m_pView->TickLog());
         m_pRecovery->Flush(*m_pView);
         m_strOrphan = CopyPath();
         m_strCopy = ReadBytes(m_strOrphan);
@@ -124,6 +189,7 @@ protected:
 
     std::string m_strOrphan;
     std::string m_strCopy;
+    std::string m_strTicks; // the orphan's tick log
 };
 
 TEST_F(RecoveryOfferTest, YesOpensTheCopyAsTheCurrentUnsavedTest)
@@ -142,6 +208,19 @@ TEST_F(RecoveryOfferTest, YesOpensTheCopyAsTheCurrentUnsavedTest)
     EXPECT_NE(CopyPath(), m_strOrphan);
     EXPECT_EQ(ReadBytes(CopyPath()), m_strCopy);
     EXPECT_FALSE(fs::exists(m_strOrphan));
+    // Its tick log comes back with it, and goes into this program's copy.
+    EXPECT_EQ(FormatTickLogCsv(m_pView->TickLog()), m_strTicks);
+    EXPECT_EQ(ReadBytes(TicksPath()), m_strTicks);
+    EXPECT_FALSE(fs::exists(RecoveryTicksPath(m_strOrphan)));
+}
+
+TEST_F(RecoveryOfferTest, ALogCutShortComesBackUpToItsLastWholeRow)
+{
+    LeaveCopy();
+    WriteBytes(RecoveryTicksPath(m_strOrphan), m_strTicks.substr(0, m_strTicks.size() - 5));
+    m_ui.m_anAnswers = {IDYES};
+    theApp.OfferRecovery();
+    EXPECT_EQ(m_pView->TickLog().Size(), 3u);
 }
 
 TEST_F(RecoveryOfferTest, NoDeletesTheCopy)
@@ -151,6 +230,7 @@ TEST_F(RecoveryOfferTest, NoDeletesTheCopy)
     theApp.OfferRecovery();
     EXPECT_EQ(m_ui.m_aBoxes.size(), 1u);
     EXPECT_FALSE(fs::exists(m_strOrphan));
+    EXPECT_FALSE(fs::exists(RecoveryTicksPath(m_strOrphan)));
     EXPECT_EQ(Graph().m_curLift.m_adRun[100], EMPTY_SLOT);
 }
 

@@ -220,6 +220,27 @@ TEST_F(CSimInstrumentTest, DriftingZeroCreepsFromTheStartByTheMinute)
     EXPECT_EQ(instrument.Receive("H"), "0.00,-0.004,0.270\r");
 }
 
+TEST_F(CSimInstrumentTest, BalanceGainScalesTheTrueForceKnownLoadsIncluded)
+{
+    CInstrumentConfig config = Quiet(2);
+    config.m_dCd = 1.0;
+    config.m_dCl = -0.5;
+    config.m_dArea = 144.0;
+    config.m_dOffsetLift = 0.25;
+    config.m_dGainLift = 1.03;
+    config.m_dGainDrag = 0.6;
+    config.m_dLoadLift = 2.0;
+    CInstrument instrument = Make(config);
+    // 1.03 x 2 lbs hung, plus the offset, which the gain leaves alone.
+    EXPECT_EQ(instrument.Receive("H"), "0.00,0.000,2.310\r");
+    instrument.SetLoads(-1.0, 0.5);
+    EXPECT_EQ(instrument.Receive("H"), "0.00,0.300,-0.780\r");
+    // The wind's force is read with the same gain: 0.6 x (9.203 + 0.5) and 1.03 x (-4.602 - 1).
+    EXPECT_EQ(instrument.Receive("W600\r"), "\r");
+    m_dNow += 60.0;
+    EXPECT_EQ(instrument.Receive("H"), "60.00,5.822,-5.520\r");
+}
+
 TEST_F(CSimInstrumentTest, DefaultModelFillsTheProgramsDefaultForceAxisAt80Mph)
 {
     // The program's default axes: wind 0 to 80 mph, force 0 to 1 lb.

@@ -1,0 +1,86 @@
+// What the open Plot window adds to a tick of a full run (1400 slots and the overlay): after
+// each new sample, the picture taken again from the runs and the canvas's image brought up to
+// date (CPlotImage: what changed drawn again through the view's drawing). Each preset at the window's first
+// size (720 x 480) and full screen (1920 x 1080), in the thread's processor time (the machine
+// is shared).
+//   zrv-plot-tick-bench [--benchmark_repetitions=N]
+#include "GraphScene.h"
+
+#include "app/HeadlessUi.h"
+#include "platform/Profile.h"
+#include "qt/PlotImage.h"
+#include "qt/QtDC.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <vector>
+
+namespace
+{
+// The thread's own processor time: the machine's other work does not count.
+double ThreadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// No settings kept: the reference length is its default.
+class CNoSettings : public IProfile
+{
+public:
+    int GetProfileInt(const std::string&, const std::string&, int nDefault) override
+    {
+        return nDefault;
+    }
+    bool WriteProfileInt(const std::string&, const std::string&, int) override { return false; }
+};
+
+void BM_PlotAfterASample(benchmark::State& state)
+{
+    InstallToolPlatform();
+    CNoSettings settings;
+    g_platform.m_pProfile = &settings;
+    CHeadlessViewWindow wnd;
+    CSceneView view;
+    view.m_pWnd = &wnd;
+    view.Graph().m_rcClient = {0, 0, 1920, 1080};
+    view.FillRun(1, 1400, 1.0, true);
+    view.FillRun(1, 1400, 1.0, false);
+    QImage imageGraph = NewScreenImage(1920, 1080);
+    CQtDC dcGraph(&imageGraph);
+    const CPlotAxes axes = PlotPresets()[size_t(state.range(0))].m_axes;
+    CPlotImage plot;
+    std::vector<double> adUs;
+    adUs.reserve(static_cast<size_t>(state.max_iterations));
+    int nSlot = 0;
+    for (auto _ : state)
+    {
+        nSlot = nSlot % 1400 + 1;
+        const double dWind = nSlot / 10.0;
+        view.RecordSample(&dcGraph, 0.00024 * dWind * dWind, 0.00009 * dWind * dWind + 0.002,
+                          dWind, SAMPLE_RECORD);
+        const double dStart = ThreadSeconds();
+        // CPlotWindow::Refresh without its widgets.
+        benchmark::DoNotOptimize(
+            plot.Show(view.PlotPicture(axes), int(state.range(1)), int(state.range(2))));
+        const double dElapsed = ThreadSeconds() - dStart;
+        state.SetIterationTime(dElapsed);
+        adUs.push_back(dElapsed * 1e6);
+    }
+    std::sort(adUs.begin(), adUs.end());
+    state.counters["p99_us"] = adUs[adUs.size() * 99 / 100];
+    state.counters["max_us"] = adUs.back();
+    g_platform.m_pProfile = nullptr;
+}
+BENCHMARK(BM_PlotAfterASample)
+    ->ArgNames({"preset", "width", "height"})
+    ->ArgsProduct({{0, 1, 2, 3}, {720}, {480}})
+    ->Args({0, 1920, 1080})
+    ->Args({1, 1920, 1080})
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace

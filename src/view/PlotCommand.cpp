@@ -1,0 +1,106 @@
+#include "view/CZRVView.h"
+
+#include "base/CommandIds.h"
+#include "platform/Picture.h"
+#include "platform/Platform.h"
+#include "view/Export.h"
+#include "view/ResultWindows.h"
+#include "view/SeriesColours.h"
+#include "view/ViewCommands.h"
+
+namespace
+{
+
+constexpr CViewCommand PLOT_COMMANDS[] = {
+    {ID_VIEW_PLOT, &CZRVView::OnViewPlot},
+};
+
+constexpr int LIFT_SERIES = 0;
+constexpr int DRAG_SERIES = 1;
+constexpr int CD_SERIES = 2;
+constexpr int LD_SERIES = 3;
+
+// A plot's lines take the colours of the graph's series their Y comes from: lift's for lift
+// and CL, Cd's for both drag coefficients, L/D's for L/D, drag's for the rest.
+int ColourSeries(EQuantity eY)
+{
+    switch (eY)
+    {
+    case EQuantity::Lift:
+    case EQuantity::Cl:
+        return LIFT_SERIES;
+    case EQuantity::Cd:
+    case EQuantity::CdSi:
+        return CD_SERIES;
+    case EQuantity::LD:
+        return LD_SERIES;
+    default:
+        return DRAG_SERIES;
+    }
+}
+
+bool HoldsAnySlot(std::span<const double> adSeries)
+{
+    for (size_t k = 1; k < adSeries.size(); ++k)
+        if (adSeries[k] != EMPTY_SLOT)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::span<const CViewCommand> PlotCommands()
+{
+    return PLOT_COMMANDS;
+}
+
+void CZRVView::OnViewPlot()
+{
+    if (g_pResultWindows != nullptr)
+        g_pResultWindows->ShowPlot(*this);
+}
+
+std::vector<CZRVView::CRunToPlot> CZRVView::RunsToPlot(EQuantity eY) const
+{
+    const CSeriesColours& colours = SERIES_COLOURS[ColourSeries(eY)];
+    std::vector<CRunToPlot> aRuns{{m_strRunName, RunSeriesOf(*this), colours.m_crRun}};
+    if (HoldsAnySlot(m_curLift.m_adOverlay))
+        aRuns.push_back({m_strOverlayName,
+                         {m_curLift.m_adOverlay, m_curDrag.m_adOverlay, m_curCd.m_adOverlay,
+                          m_curLD.m_adOverlay},
+                         colours.m_crOverlay});
+    return aRuns;
+}
+
+CAirConditions CZRVView::PlotAirConditions() const
+{
+    return AirConditionsNow(StoredReferenceLength());
+}
+
+CPlotPicture CZRVView::PlotPicture(const CPlotAxes& axes) const
+{
+    CPlotPicture picture;
+    picture.m_axes = axes;
+    picture.m_strXTitle = QuantityTitle(axes.m_eX, m_nUnits);
+    picture.m_strYTitle = QuantityTitle(axes.m_eY, m_nUnits);
+    const CAirConditions air = PlotAirConditions();
+    for (const CRunToPlot& run : RunsToPlot(axes.m_eY))
+        picture.m_aLines.push_back({BuildPlotSeries(run.m_strName, run.m_run, axes, air), run.m_cr});
+    return picture;
+}
+
+std::string CZRVView::PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, int nWidth,
+                                int nHeight) const
+{
+    const CPlotPicture picture = PlotPicture(axes);
+    if (eFormat == EExportFormat::Csv)
+        return PlotCsv(SeriesOf(picture));
+    if (g_platform.m_pPictures == nullptr)
+        return {};
+    std::unique_ptr<IPicture> pPicture =
+        g_platform.m_pPictures->CreatePicture(PictureFormatOf(eFormat), nWidth, nHeight);
+    if (pPicture == nullptr)
+        return {};
+    DrawPlot(*pPicture->DC(), picture);
+    return pPicture->Finish();
+}
