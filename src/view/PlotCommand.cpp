@@ -83,7 +83,8 @@ CPlotPicture CZRVView::PlotPicture(const CPlotAxes& axes) const
     picture.m_strYTitle = QuantityTitle(axes.m_eY, m_nUnits);
     const CAirConditions air = PlotAirConditions();
     for (const CRunToPlot& run : RunsToPlot(axes.m_eY))
-        picture.m_aLines.push_back({BuildPlotSeries(run.m_strName, run.m_run, axes, air), run.m_cr});
+        picture.m_aLines.push_back(
+            {BuildPlotSeries(run.m_strName, run.m_run, axes, air), run.m_cr});
     return picture;
 }
 
@@ -93,6 +94,5 @@ std::string CZRVView::PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, in
     const CPlotPicture picture = PlotPicture(axes);
     if (eFormat == EExportFormat::Csv)
         return PlotCsv(SeriesOf(picture));
-    return PictureBytes(eFormat, nWidth, nHeight,
-                        [&picture](CDC& dc) { DrawPlot(dc, picture); });
+    return PictureBytes(eFormat, nWidth, nHeight, [&picture](CDC& dc) { DrawPlot(dc, picture); });
 }
