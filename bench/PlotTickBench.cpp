@@ -1,8 +1,8 @@
 // What the open Plot window adds to a tick of a full run (1400 slots and the overlay): after
 // each new sample, the picture taken again from the runs and the canvas's image brought up to
-// date (CPlotImage: what changed drawn again through the view's drawing). Each preset at the window's first
-// size (720 x 480) and full screen (1920 x 1080), in the thread's processor time (the machine
-// is shared).
+// date (CPlotImage: what changed drawn again through the view's drawing). Each preset at the
+// window's first size (720 x 480) and full screen (1920 x 1080), in the thread's processor time
+// (the machine is shared).
 //   zrv-plot-tick-bench [--benchmark_repetitions=N]
 #include "GraphScene.h"
 
@@ -59,8 +59,8 @@ void BM_PlotAfterASample(benchmark::State& state)
     {
         nSlot = nSlot % 1400 + 1;
         const double dWind = nSlot / 10.0;
-        view.RecordSample(&dcGraph, 0.00024 * dWind * dWind, 0.00009 * dWind * dWind + 0.002,
-                          dWind, SAMPLE_RECORD);
+        view.RecordSample(&dcGraph, 0.00024 * dWind * dWind, 0.00009 * dWind * dWind + 0.002, dWind,
+                          SAMPLE_RECORD);
         const double dStart = ThreadSeconds();
         // CPlotWindow::Refresh without its widgets.
         benchmark::DoNotOptimize(

@@ -16,7 +16,9 @@ std::string QuantityList()
     std::string strList;
     const std::span<const CQuantityName> aNames = Quantities();
     for (size_t i = 0; i < aNames.size(); ++i)
-        strList += (i == 0 ? "" : i + 1 == aNames.size() ? " and " : ", ") +
+        strList += (i == 0                   ? ""
+                    : i + 1 == aNames.size() ? " and "
+                                             : ", ") +
                    std::string(aNames[i].m_pszId);
     return strList;
 }
@@ -59,14 +61,17 @@ std::string ReadPlotOptions(const CParsedCommandLine& parsed, CExportRequest& re
     for (const char* pszName : GRAPH_ONLY_OPTIONS)
         if (parsed.IsSet(pszName))
             return std::string("--") + pszName + ": not with --plot, which draws no graph";
-    for (auto [pszName, pfnParse] :
+    for (const auto& option :
          {std::pair{PLOT_OPTION, &ParsePlot}, std::pair{LOG_OPTION, &ParseLog}})
-        if (std::string strError = ReadOptionValue(
-                parsed, pszName,
-                [&request, pfnParse](const std::string& strValue) {
-                    return pfnParse(strValue, request);
-                });
+    {
+        const auto pfnParse = option.second;
+        if (std::string strError =
+                ReadOptionValue(parsed, option.first,
+                                [&request, pfnParse](const std::string& strValue) {
+                                    return pfnParse(strValue, request);
+                                });
             !strError.empty())
             return strError;
+    }
     return {};
 }

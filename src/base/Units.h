@@ -19,20 +19,20 @@ inline double PoundsInUnits(int nUnits)
 // The names of the units of a mode, wherever the program writes them.
 struct CUnitNames
 {
-    const char* m_pszSpeed;      // "MPH": dialogs, status line, progress
-    const char* m_pszSpeedId;    // "mph": column names, the results window
-    const char* m_pszForce;      // "lbs": column names, the results window
-    const char* m_pszForceShort; // "lb": the windowless sweep's progress lines
-    const char* m_pszPressure;   // "lb/ft²": the results window
-    const char* m_pszPressureId; // "psf": column names
+    const char* m_pszSpeed;        // "MPH": dialogs, status line, progress
+    const char* m_pszSpeedId;      // "mph": column names, the results window
+    const char* m_pszForce;        // "lbs": column names, the results window
+    const char* m_pszForceShort;   // "lb": the windowless sweep's progress lines
+    const char* m_pszPressure;     // "lb/ft²": the results window
+    const char* m_pszPressureId;   // "psf": column names
     const char* m_pszPressureText; // "lb/ft\xB2" in Windows-1252: drawn by the program
 };
 
 // 1 English, 0 metric; any other value English, as the units setting is read.
 inline const CUnitNames& UnitNames(int nUnits)
 {
-    static constexpr CUnitNames s_english{"MPH", "mph", "lbs", "lb", "lb/ft\u00b2", "psf",
-                                                  "lb/ft\xB2"};
+    static constexpr CUnitNames s_english{"MPH",         "mph", "lbs",      "lb",
+                                          "lb/ft\u00b2", "psf", "lb/ft\xB2"};
     static constexpr CUnitNames s_metric{"KPH", "kph", "kg", "kg", "Pa", "pa", "Pa"};
     return nUnits != 0 ? s_english : s_metric;
 }

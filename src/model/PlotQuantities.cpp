@@ -29,8 +29,9 @@ const CQuantityName& QuantityName(EQuantity eQuantity)
 
 std::optional<EQuantity> QuantityOfId(std::string_view svId)
 {
-    const auto it = std::find_if(std::begin(QUANTITIES), std::end(QUANTITIES),
-                                 [svId](const CQuantityName& name) { return svId == name.m_pszId; });
+    const auto it =
+        std::find_if(std::begin(QUANTITIES), std::end(QUANTITIES),
+                     [svId](const CQuantityName& name) { return svId == name.m_pszId; });
     if (it == std::end(QUANTITIES))
         return std::nullopt;
     return it->m_eQuantity;
@@ -78,10 +79,9 @@ double QuantityAt(EQuantity eQuantity, const CRunSeries& run, int nSlot, const C
     default:
         break;
     }
-    const CSiCoefficients si =
-        SiCoefficients(siAir, DisplaySpeedToMs(dWind, air.m_nUnits),
-                       DisplayForceToNewtons(run.m_adLift[k], air.m_nUnits),
-                       DisplayForceToNewtons(run.m_adDrag[k], air.m_nUnits));
+    const CSiCoefficients si = SiCoefficients(siAir, DisplaySpeedToMs(dWind, air.m_nUnits),
+                                              DisplayForceToNewtons(run.m_adLift[k], air.m_nUnits),
+                                              DisplayForceToNewtons(run.m_adDrag[k], air.m_nUnits));
     switch (eQuantity)
     {
     case EQuantity::Q:

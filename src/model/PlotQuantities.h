@@ -15,9 +15,9 @@ enum class EQuantity
     V2,
     Lift,
     Drag,
-    Cd,   // as the run table holds it: the display units' drag coefficient
+    Cd, // as the run table holds it: the display units' drag coefficient
     LD,
-    Q,    // the sweep's SI quantities from here on: q in the display pressure unit
+    Q, // the sweep's SI quantities from here on: q in the display pressure unit
     Cl,
     CdSi,
     Re,

@@ -40,8 +40,7 @@ void CPlotCanvas::Show()
     if (!rcChanged)
         return;
     // The device pixels changed, in the widget's coordinates, rounded outwards.
-    update(QRectF(QPointF(rcChanged->topLeft()) / dRatio,
-                  QSizeF(rcChanged->size()) / dRatio)
+    update(QRectF(QPointF(rcChanged->topLeft()) / dRatio, QSizeF(rcChanged->size()) / dRatio)
                .toAlignedRect()
                .adjusted(-1, -1, 1, 1));
 }

@@ -101,20 +101,28 @@ std::string WithExportExtension(const std::string& strPath, EExportFormat eForma
     return strPath;
 }
 
-std::string CZRVView::ExportBytes(EExportFormat eFormat, int nWidth, int nHeight)
+std::string PictureBytes(EExportFormat eFormat, int nWidth, int nHeight,
+                         const std::function<void(CDC& dc)>& fnDraw)
 {
-    if (eFormat == EExportFormat::Csv)
-        return FormatCsv(*this);
-    if (eFormat == EExportFormat::TickLog)
-        return FormatTickLogCsv(m_tickLog);
     if (g_platform.m_pPictures == nullptr)
         return {};
     std::unique_ptr<IPicture> pPicture =
         g_platform.m_pPictures->CreatePicture(PictureFormatOf(eFormat), nWidth, nHeight);
     if (pPicture == nullptr)
         return {};
-    CWindowKept window(m_pWnd);
-    // The page of a context is its whole size, as for the printer.
-    OnPrint(pPicture->DC());
+    fnDraw(*pPicture->DC());
     return pPicture->Finish();
+}
+
+std::string CZRVView::ExportBytes(EExportFormat eFormat, int nWidth, int nHeight)
+{
+    if (eFormat == EExportFormat::Csv)
+        return FormatCsv(*this);
+    if (eFormat == EExportFormat::TickLog)
+        return FormatTickLogCsv(m_tickLog);
+    return PictureBytes(eFormat, nWidth, nHeight, [this](CDC& dc) {
+        CWindowKept window(m_pWnd);
+        // The page of a context is its whole size, as for the printer.
+        OnPrint(&dc);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,10 @@ std::span<const CExportFormat> ExportFormats();
 std::optional<EExportFormat> ExportFormatOfPath(const std::string& strPath);
 // The picture a format is drawn as (CSV has none: a PNG).
 EPictureFormat PictureFormatOf(EExportFormat eFormat);
+// The bytes of a picture in an image format of nWidth x nHeight pixels (a PDF: one page), drawn
+// by fnDraw through the platform's picture maker; empty when it could not be made.
+std::string PictureBytes(EExportFormat eFormat, int nWidth, int nHeight,
+                         const std::function<void(CDC& dc)>& fnDraw);
 // strPath with ".<extension>" of the format appended unless it already ends in it.
 std::string WithExportExtension(const std::string& strPath, EExportFormat eFormat);
 

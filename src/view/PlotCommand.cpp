@@ -1,8 +1,6 @@
 #include "view/CZRVView.h"
 
 #include "base/CommandIds.h"
-#include "platform/Picture.h"
-#include "platform/Platform.h"
 #include "view/Export.h"
 #include "view/ResultWindows.h"
 #include "view/SeriesColours.h"
@@ -85,7 +83,8 @@ CPlotPicture CZRVView::PlotPicture(const CPlotAxes& axes) const
     picture.m_strYTitle = QuantityTitle(axes.m_eY, m_nUnits);
     const CAirConditions air = PlotAirConditions();
     for (const CRunToPlot& run : RunsToPlot(axes.m_eY))
-        picture.m_aLines.push_back({BuildPlotSeries(run.m_strName, run.m_run, axes, air), run.m_cr});
+        picture.m_aLines.push_back(
+            {BuildPlotSeries(run.m_strName, run.m_run, axes, air), run.m_cr});
     return picture;
 }
 
@@ -95,12 +94,5 @@ std::string CZRVView::PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, in
     const CPlotPicture picture = PlotPicture(axes);
     if (eFormat == EExportFormat::Csv)
         return PlotCsv(SeriesOf(picture));
-    if (g_platform.m_pPictures == nullptr)
-        return {};
-    std::unique_ptr<IPicture> pPicture =
-        g_platform.m_pPictures->CreatePicture(PictureFormatOf(eFormat), nWidth, nHeight);
-    if (pPicture == nullptr)
-        return {};
-    DrawPlot(*pPicture->DC(), picture);
-    return pPicture->Finish();
+    return PictureBytes(eFormat, nWidth, nHeight, [&picture](CDC& dc) { DrawPlot(dc, picture); });
 }

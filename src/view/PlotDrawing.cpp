@@ -380,10 +380,9 @@ void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout&
     DrawTicks(dc, frame, nText);
     // The outline, over the grid's dots that meet it.
     dc.MoveTo(rcFrame.left, rcFrame.top);
-    for (const CPoint& pt : {CPoint{rcFrame.right - 1, rcFrame.top},
-                             CPoint{rcFrame.right - 1, rcFrame.bottom - 1},
-                             CPoint{rcFrame.left, rcFrame.bottom - 1},
-                             CPoint{rcFrame.left, rcFrame.top}})
+    for (const CPoint& pt :
+         {CPoint{rcFrame.right - 1, rcFrame.top}, CPoint{rcFrame.right - 1, rcFrame.bottom - 1},
+          CPoint{rcFrame.left, rcFrame.bottom - 1}, CPoint{rcFrame.left, rcFrame.top}})
         dc.LineTo(pt.x, pt.y);
     dc.TextOut(rcFrame.left + (rcFrame.Width() - TextWidth(picture.m_strXTitle, nText)) / 2,
                rcFrame.bottom + nText * 2, picture.m_strXTitle);
@@ -405,10 +404,9 @@ void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layo
 {
     const CRect& rcFrame = layout.m_rcFrame;
     const CPlotFrame frame = FrameOf(layout, picture.m_axes);
-    const CRect rcInside{std::max(rcFrame.left + 1, rcClip.left),
-                         std::max(rcFrame.top + 1, rcClip.top),
-                         std::min(rcFrame.right - 1, rcClip.right),
-                         std::min(rcFrame.bottom - 1, rcClip.bottom)};
+    const CRect rcInside{
+        std::max(rcFrame.left + 1, rcClip.left), std::max(rcFrame.top + 1, rcClip.top),
+        std::min(rcFrame.right - 1, rcClip.right), std::min(rcFrame.bottom - 1, rcClip.bottom)};
     dc.SetROP2(R2_COPYPEN);
     CFont font;
     CreateArialFont(font, -layout.m_nText);

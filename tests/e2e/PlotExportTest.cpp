@@ -41,8 +41,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        Write("plate.ZRV", TestFile("English", {"+20.0, +0.500000, +0.200000",
-                                                "+30.0, +1.125000, +0.450000"}));
+        Write("plate.ZRV",
+              TestFile("English", {"+20.0, +0.500000, +0.200000", "+30.0, +1.125000, +0.450000"}));
         Write("disc.ZRV", TestFile("Metric", {"+30.0, +0.200000, +0.100000"}));
     }
     void Write(const char* pszName, const QByteArray& strBytes)
@@ -51,7 +51,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(strBytes);
     }
-    QString PathOf(const char* pszName) const { return m_dir.filePath(QString::fromLatin1(pszName)); }
+    QString PathOf(const char* pszName) const
+    {
+        return m_dir.filePath(QString::fromLatin1(pszName));
+    }
     // Runs --export OUT plate.ZRV with the arguments after it, in a decimal-comma locale and
     // with no settings (the reference length is its default, 1 in or 1 cm).
     CProgramRun Export(const char* pszOut, const char* pszTest, const QStringList& astrArgs)
@@ -74,7 +77,8 @@ protected:
         {
             const QList<QByteArray> astrFields = astrLines[i].trimmed().split(',');
             if (astrFields.size() == 3)
-                aRows.push_back({astrFields[0].toStdString(), std::stod(astrFields[1].toStdString()),
+                aRows.push_back({astrFields[0].toStdString(),
+                                 std::stod(astrFields[1].toStdString()),
                                  std::stod(astrFields[2].toStdString())});
         }
         return aRows;
@@ -83,8 +87,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-void ExpectRows(const std::vector<CRow>& aRows,
-                const std::vector<CRow>& aExpected)
+void ExpectRows(const std::vector<CRow>& aRows, const std::vector<CRow>& aExpected)
 {
     ASSERT_EQ(aRows.size(), aExpected.size());
     for (size_t i = 0; i < aRows.size(); ++i)
@@ -112,9 +115,9 @@ TEST_F(PlotExportTest, CsvRowsAreTheHandWorkedValues)
     ExpectRows(Rows("polar.csv"), {{"plate.ZRV", 2.8760665066157696, 7.190166266539424},
                                    {"plate.ZRV", 2.87606650661577, 7.190166266539425}});
 
-    ASSERT_EQ(Export("re.csv", "plate.ZRV", {"--plot", "q:re", "--overlay", PathOf("disc.ZRV")})
-                  .m_nExit,
-              0);
+    ASSERT_EQ(
+        Export("re.csv", "plate.ZRV", {"--plot", "q:re", "--overlay", PathOf("disc.ZRV")}).m_nExit,
+        0);
     // The overlay follows the test's units: 30 kph is 18.6 mph, slot 186, and 0.2 kg 0.44 lb.
     const std::vector<CRow> aRows = Rows("re.csv");
     ASSERT_EQ(aRows.size(), 3u);
@@ -130,9 +133,9 @@ TEST_F(PlotExportTest, CsvRowsAreTheHandWorkedValues)
 
 TEST_F(PlotExportTest, LogAxisLeavesOutWhatIsNotPositive)
 {
-    Write("through.ZRV", TestFile("English", {"+10.0, -0.100000, +0.050000",
-                                              "+20.0, +0.000000, +0.100000",
-                                              "+30.0, +0.300000, +0.150000"}));
+    Write("through.ZRV",
+          TestFile("English", {"+10.0, -0.100000, +0.050000", "+20.0, +0.000000, +0.100000",
+                               "+30.0, +0.300000, +0.150000"}));
     ASSERT_EQ(Export("log.csv", "through.ZRV", {"--plot", "lift:wind", "--log", "y"}).m_nExit, 0);
     const std::vector<CRow> aRows = Rows("log.csv");
     ASSERT_EQ(aRows.size(), 1u);
@@ -148,19 +151,24 @@ TEST_F(PlotExportTest, WhatCannotBeDoneIsOneLineAndNoFile)
         QStringList m_astrArgs;
         const char* m_pszLine;
     } aCases[] = {
-        {"UnknownY", {"--plot", "lift2:wind"},
+        {"UnknownY",
+         {"--plot", "lift2:wind"},
          "zorvantellique: --plot lift2:wind: not Y:X, each one of wind, v2, lift, drag, cd, l_d, "
          "q, cl, cd_si and re\n"},
-        {"UnknownX", {"--plot", "cl:CD"},
+        {"UnknownX",
+         {"--plot", "cl:CD"},
          "zorvantellique: --plot cl:CD: not Y:X, each one of wind, v2, lift, drag, cd, l_d, q, "
          "cl, cd_si and re\n"},
-        {"NoColon", {"--plot", "cl"},
+        {"NoColon",
+         {"--plot", "cl"},
          "zorvantellique: --plot cl: not Y:X, each one of wind, v2, lift, drag, cd, l_d, q, cl, "
          "cd_si and re\n"},
-        {"BadLog", {"--plot", "cl:cd_si", "--log", "z"},
+        {"BadLog",
+         {"--plot", "cl:cd_si", "--log", "z"},
          "zorvantellique: --log z: not x, y or xy\n"},
         {"LogWithoutPlot", {"--log", "x"}, "zorvantellique: --log: only with --plot Y:X\n"},
-        {"PlotWithCurves", {"--plot", "cl:cd_si", "--curves", "lift"},
+        {"PlotWithCurves",
+         {"--plot", "cl:cd_si", "--curves", "lift"},
          "zorvantellique: --curves: not with --plot, which draws no graph\n"},
         {"PlotTwice", {"--plot", "cl:cd_si", "--plot", "re:wind"}, nullptr},
     };

@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlotSeriesTest, PointsFollowTheSlotsInOrder)
 {
-    const CPlotSeries series = BuildPlotSeries(
-        "plate.ZRV", ThroughZeroLift().Series(),
-        {EQuantity::Drag, EQuantity::Wind, false, false}, ENGLISH_AIR);
+    const CPlotSeries series =
+        BuildPlotSeries("plate.ZRV", ThroughZeroLift().Series(),
+                        {EQuantity::Drag, EQuantity::Wind, false, false}, ENGLISH_AIR);
     const std::vector<CPlotPoint> aExpected{{1.0, 0.05}, {2.0, 0.1}, {3.0, 0.15}, {4.0, 0.2}};
     EXPECT_EQ(series.m_aPoints, aExpected);
     EXPECT_EQ(series.m_strName, "plate.ZRV");
