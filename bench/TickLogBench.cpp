@@ -35,7 +35,8 @@ void BM_AppendRow(benchmark::State& state)
     {
         if (log.Size() == TWO_HOURS_ROWS)
             log.Clear();
-        log.Append(nNow += SAMPLE_PERIOD_MS, SomeRow(nNow));
+        nNow += SAMPLE_PERIOD_MS;
+        log.Append(nNow, SomeRow(nNow));
         benchmark::DoNotOptimize(log.Size());
     }
 }
