@@ -39,9 +39,9 @@ constexpr int STATUS_TEXT_SIZE = 200;
 // The status line while communications are disabled: no reading, and no fan state, is known.
 constexpr const char* COMMUNICATIONS_DISABLED_TEXT = "Communications Disabled";
 
-// The test view: the window's graph and everything a test consists of.
 class CBalanceDlg;
 
+// The test view: the window's graph and everything a test consists of.
 class CZRVView : public CView, protected xygraph
 {
 public:
