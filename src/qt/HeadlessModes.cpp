@@ -4,7 +4,6 @@
 #include "app/ExportOptions.h"
 #include "app/ReportOptions.h"
 #include "platform/Platform.h"
-#include "qt/FontConfigWarmup.h"
 #include "qt/HeadlessSweepMain.h"
 #include "qt/PortMode.h"
 #include "qt/QtPictures.h"
@@ -12,17 +11,43 @@
 #include "view/Export.h"
 
 #include <QGuiApplication>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
 {
 
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Fontconfig reads its whole configuration (over a hundred XML files here) at the first font
+// looked up, which is most of what the first text of a picture costs. Read on a thread of its
+// own from the start of an export, it overlaps the rest of the start (the test read, the GUI
+// application made); Qt's font database then finds fontconfig ready, with the same
+// configuration it would have read itself.
+class CFontConfigWarmup
+{
+public:
+    CFontConfigWarmup() : m_thread([] { FcInit(); }) {}
+    ~CFontConfigWarmup() { Wait(); }
+    CFontConfigWarmup(const CFontConfigWarmup&) = delete;
+    CFontConfigWarmup& operator=(const CFontConfigWarmup&) = delete;
+
+    // Returns once fontconfig is ready (or has failed, as Qt would find it then).
+    void Wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
 
 // Pictures through Qt, the application they need (its fonts above all) started at the first
 // one: a CSV, or a request that fails before drawing, costs no start of the GUI. When a

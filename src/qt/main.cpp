@@ -2,7 +2,7 @@
 // no window end here, in a process that loads no widget or printing library (it is linked as
 // needed). For the window, the window program takes this process's place (WindowProgram.h).
 #include "qt/HeadlessModes.h"
-#include "qt/WindowProgram.h"
+#include "app/WindowProgram.h"
 
 int main(int argc, char* argv[])
 {

@@ -15,8 +15,8 @@ namespace
 
 struct CSourceFile
 {
-    fs::path m_path;     // relative to the root
-    int m_nLayer = -1;   // index in the order; -1 outside every layer
+    fs::path m_path;   // relative to the root
+    int m_nLayer = -1; // index in the order; -1 outside every layer
     std::string m_strText;
     std::vector<std::pair<int, std::string>> m_aQuoted; // line, "path" of #include "path"
     bool m_bIncludesQt = false;
@@ -88,7 +88,8 @@ std::string Where(const CSourceFile& file, int nLine)
 
 } // namespace
 
-std::vector<std::string> CheckLayers(const fs::path& root, const std::vector<std::string>& astrLayers)
+std::vector<std::string> CheckLayers(const fs::path& root,
+                                     const std::vector<std::string>& astrLayers)
 {
     std::vector<std::string> astrFaults;
     std::vector<CSourceFile> aFiles;
@@ -110,8 +111,8 @@ std::vector<std::string> CheckLayers(const fs::path& root, const std::vector<std
         if (file.m_nLayer < 0)
             continue;
         const std::string strCode = CodeOnly(file.m_strText);
-        for (std::sregex_iterator it(strCode.begin(), strCode.end(), reDefinition), end;
-             it != end; ++it)
+        for (std::sregex_iterator it(strCode.begin(), strCode.end(), reDefinition), end; it != end;
+             ++it)
         {
             auto [itName, bNew] = mapLowestDefinition.emplace((*it)[1].str(), file.m_nLayer);
             if (!bNew)
@@ -138,9 +139,10 @@ std::vector<std::string> CheckLayers(const fs::path& root, const std::vector<std
         return mapUsesQt[strKey] = bUses;
     };
 
+    // A program's main.cpp wires what is below it and need not touch Qt itself.
     std::map<std::string, bool> mapStemUsesQt;
     for (const CSourceFile& file : aFiles)
-        if (file.m_nLayer == nTop)
+        if (file.m_nLayer == nTop && file.m_path.filename() != "main.cpp")
         {
             fs::path stem = file.m_path;
             stem.replace_extension();
@@ -178,8 +180,7 @@ std::vector<std::string> CheckLayers(const fs::path& root, const std::vector<std
             continue;
         std::set<std::string> setNamed;
         const std::string strCode = CodeOnly(file.m_strText);
-        for (std::sregex_iterator it(strCode.begin(), strCode.end(), reWord), end; it != end;
-             ++it)
+        for (std::sregex_iterator it(strCode.begin(), strCode.end(), reWord), end; it != end; ++it)
             if (auto itClass = mapLowestDefinition.find(it->str());
                 itClass != mapLowestDefinition.end() && itClass->second > file.m_nLayer &&
                 setNamed.insert(it->str()).second)

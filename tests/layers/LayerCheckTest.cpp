@@ -50,6 +50,7 @@ const CPlanted s_aPlanted[] = {
      "src/view/Extra.cpp: includes Qt outside the qt layer"},
     {"QtFreeFileInQt", "src/qt/PortNames.cpp", "#include <string>\n",
      "src/qt/PortNames: in the qt layer but uses no Qt"},
+    {"MainOnlyWires", "src/qt/main.cpp", "#include \"view/Graph.h\"\nint main() {}\n", ""},
     {"HigherClassNamed", "src/platform/Seam.h", "class CGraph;\nvoid Show(CGraph* p);\n",
      "src/platform/Seam.h: names CGraph of the higher layer view"},
     {"SimulatorUsesProgram", "sim/Extra.cpp", "#include \"link/Link.h\"\n",
@@ -62,9 +63,10 @@ class LayerCheckPlanted : public testing::TestWithParam<CPlanted>
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() /
-                 ("zrv-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  GetParam().m_pszName);
+        m_root =
+            fs::temp_directory_path() /
+            ("zrv-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             GetParam().m_pszName);
         fs::remove_all(m_root);
         Write("src/base/Units.h", "constexpr double MPH_TO_KPH = 1.60934;\n");
         Write("src/model/Run.h", "#include \"base/Units.h\"\nclass CRun\n{\n};\n");

@@ -1,4 +1,4 @@
-#include "qt/WindowProgram.h"
+#include "app/WindowProgram.h"
 
 #include "app/CommandLine.h"
 #include "app/ProgramExit.h"
