@@ -1,6 +1,7 @@
 #include "view/CZRVView.h"
 
 #include "base/CommandIds.h"
+#include "model/TickLogCsv.h"
 #include "view/Export.h"
 #include "view/ResultWindows.h"
 #include "view/SeriesColours.h"
@@ -94,5 +95,8 @@ std::string CZRVView::PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, in
     const CPlotPicture picture = PlotPicture(axes);
     if (eFormat == EExportFormat::Csv)
         return PlotCsv(SeriesOf(picture));
+    // The export dialog offers the tick log beside the pictures, here as in File, Export.
+    if (eFormat == EExportFormat::TickLog)
+        return FormatTickLogCsv(m_tickLog);
     return PictureBytes(eFormat, nWidth, nHeight, [&picture](CDC& dc) { DrawPlot(dc, picture); });
 }
