@@ -2,21 +2,18 @@
 
 #include "base/ProgramLine.h"
 
-#include "view/Export.h"
 #include "model/SafeSave.h"
+#include "model/SameFile.h"
 #include "model/StandardLoad.h"
 #include "view/CZRVView.h"
-#include "model/SameFile.h"
+#include "view/Export.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace
 {
@@ -40,10 +37,13 @@ public:
         return pszFailure;
     }
 
+    // The legend's and the plot's name of the run.
+    void NameRun(const std::string& strName) { m_overlays.m_strRunName = strName; }
+
     // The run becomes the overlay, as Set Overlay leaves it, named strName.
     void RunToOverlay(const std::string& strName)
     {
-        m_overlays.m_strRunName = strName;
+        NameRun(strName);
         MoveRunToOverlay();
     }
 
@@ -112,9 +112,7 @@ std::string RunExport(const CExportRequest& request)
     std::string strBytes;
     if (request.m_plot)
     {
-        view.m_strRunName = fs::path(request.m_strTest).filename().string();
-        if (!request.m_strOverlay.empty())
-            view.m_strOverlayName = fs::path(request.m_strOverlay).filename().string();
+        view.NameRun(FileNameOf(request.m_strTest));
         strBytes = view.PlotBytes(*eFormat, *request.m_plot, nWidth, nHeight);
     }
     else

@@ -144,6 +144,8 @@ void CQtUserInterface::ShowPlot(CZRVView& view)
     m_pPlot->show();
     m_pPlot->raise();
     m_pPlot->activateWindow();
+}
+
 void CQtUserInterface::ShowTimePlot(const CZRVView& view)
 {
     if (m_pTimePlot == nullptr)

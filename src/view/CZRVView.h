@@ -166,9 +166,6 @@ public:
     CPlotPicture PlotPicture(const CPlotAxes& axes) const;
     std::string PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, int nWidth,
                           int nHeight) const;
-    // The legend's names of the run and the overlay: their files' names where they are known.
-    std::string m_strRunName = "Run";
-    std::string m_strOverlayName = "Overlay";
     void SampleTick();
     void OnSetWindSpeed();
     void StepWindSpeed(double dStep);

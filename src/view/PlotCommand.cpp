@@ -5,6 +5,7 @@
 #include "view/Export.h"
 #include "view/ResultWindows.h"
 #include "view/SeriesColours.h"
+#include "view/ShownRuns.h"
 #include "view/ViewCommands.h"
 
 namespace
@@ -38,14 +39,6 @@ int ColourSeries(EQuantity eY)
     }
 }
 
-bool HoldsAnySlot(std::span<const double> adSeries)
-{
-    for (size_t k = 1; k < adSeries.size(); ++k)
-        if (adSeries[k] != EMPTY_SLOT)
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::span<const CViewCommand> PlotCommands()
@@ -61,13 +54,12 @@ void CZRVView::OnViewPlot()
 
 std::vector<CZRVView::CRunToPlot> CZRVView::RunsToPlot(EQuantity eY) const
 {
-    const CSeriesColours& colours = SERIES_COLOURS[ColourSeries(eY)];
-    std::vector<CRunToPlot> aRuns{{m_strRunName, RunSeriesOf(*this), colours.m_crRun}};
-    if (HoldsAnySlot(m_curLift.m_adOverlay))
-        aRuns.push_back({m_strOverlayName,
-                         {m_curLift.m_adOverlay, m_curDrag.m_adOverlay, m_curCd.m_adOverlay,
-                          m_curLD.m_adOverlay},
-                         colours.m_crOverlay});
+    // The run and every shown overlay, in the legend's order and in the colour each draws
+    // the plotted quantity's series in on the graph.
+    const int nColourSeries = ColourSeries(eY);
+    std::vector<CRunToPlot> aRuns;
+    for (const CShownRun& run : ShownRuns(*this))
+        aRuns.push_back({run.m_strName, run.m_series, run.m_look.m_acrSeries[nColourSeries]});
     return aRuns;
 }
 

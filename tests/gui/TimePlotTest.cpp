@@ -61,13 +61,14 @@ TEST_F(TimePlotTest, ViewTimePlotOpensFromTheMenuAndFollowsTheLog)
     Ticks(20);
     ASSERT_EQ(m_pView->TickLog().Size(), 20u);
 
-    // Alt+V opens the View menu at its first item, "&Toolbar"; T, shared by "&Toolbar" and
-    // "&Time Plot", moves to the next item of the two, and Enter runs it.
+    // Alt+V opens the View menu at its first item, "&Toolbar"; T, shared by "&Toolbar",
+    // "Data &Table" and "&Time Plot", moves on to the next of them, and Enter runs it.
     ASSERT_TRUE(Activate(m_pFrame.get()));
     TypeKey(m_pFrame.get(), Qt::Key_V, Qt::AltModifier);
     QMenu* pView = m_pFrame->menuBar()->actions()[4]->menu();
     ASSERT_TRUE(pView->isVisible());
     EXPECT_EQ(m_pFrame->CommandAction(ID_VIEW_TIME_PLOT)->text(), "&Time Plot");
+    TypeKey(pView, Qt::Key_T);
     TypeKey(pView, Qt::Key_T);
     EXPECT_EQ(pView->activeAction(), m_pFrame->CommandAction(ID_VIEW_TIME_PLOT));
     TypeKey(pView, Qt::Key_Return);
