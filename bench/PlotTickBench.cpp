@@ -52,6 +52,8 @@ void BM_PlotAfterASample(benchmark::State& state)
     CQtDC dcGraph(&imageGraph);
     const CPlotAxes axes = PlotPresets()[size_t(state.range(0))].m_axes;
     CPlotImage plot;
+    // Opening the window draws the first picture; that is no tick.
+    plot.Show(view.PlotPicture(axes), int(state.range(1)), int(state.range(2)));
     std::vector<double> adUs;
     adUs.reserve(static_cast<size_t>(state.max_iterations));
     int nSlot = 0;
@@ -82,5 +84,81 @@ BENCHMARK(BM_PlotAfterASample)
     ->UseManualTime()
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
+
+// A run recorded from empty to full over an overlay that ends halfway: the run's new points
+// push the axes' ranges out again and again, each a whole drawing at that tick. The worst tick
+// (max_us) is the one that counts; redraws counts the whole drawings.
+void BM_PlotAsTheRunGrows(benchmark::State& state)
+{
+    InstallToolPlatform();
+    CNoSettings settings;
+    g_platform.m_pProfile = &settings;
+    CHeadlessViewWindow wnd;
+    CSceneView view;
+    view.m_pWnd = &wnd;
+    view.Graph().m_rcClient = {0, 0, 1920, 1080};
+    view.FillRun(1, 700, 0.9, true);
+    QImage imageGraph = NewScreenImage(1920, 1080);
+    CQtDC dcGraph(&imageGraph);
+    const CPlotAxes axes = PlotPresets()[size_t(state.range(0))].m_axes;
+    const int nWidth = int(state.range(1));
+    const int nHeight = int(state.range(2));
+    CPlotImage plot;
+    // Opening the window draws the first picture; that is no tick.
+    plot.Show(view.PlotPicture(axes), nWidth, nHeight);
+    std::vector<double> adUs;
+    adUs.reserve(1400);
+    int nSlot = 0;
+    int nRedraws = 0;
+    for (auto _ : state)
+    {
+        ++nSlot;
+        const double dWind = nSlot / 10.0;
+        view.RecordSample(&dcGraph, 0.00024 * dWind * dWind, 0.00009 * dWind * dWind + 0.002, dWind,
+                          SAMPLE_RECORD);
+        const double dStart = ThreadSeconds();
+        const std::optional<QRect> rc = plot.Show(view.PlotPicture(axes), nWidth, nHeight);
+        const double dElapsed = ThreadSeconds() - dStart;
+        nRedraws += rc && rc->size() == QSize(nWidth, nHeight) ? 1 : 0;
+        state.SetIterationTime(dElapsed);
+        adUs.push_back(dElapsed * 1e6);
+    }
+    std::sort(adUs.begin(), adUs.end());
+    state.counters["p99_us"] = adUs[adUs.size() * 99 / 100];
+    state.counters["max_us"] = adUs.back();
+    state.counters["redraws"] = nRedraws;
+    g_platform.m_pProfile = nullptr;
+}
+BENCHMARK(BM_PlotAsTheRunGrows)
+    ->ArgNames({"preset", "width", "height"})
+    ->ArgsProduct({{0, 1, 2, 3}, {720}, {480}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1920}, {1080}})
+    ->UseManualTime()
+    ->Iterations(1400)
+    ->Unit(benchmark::kMicrosecond);
+
+// The first drawing when the window opens or takes a new size (no tick): both pages new.
+void BM_PlotFirstDrawing(benchmark::State& state)
+{
+    InstallToolPlatform();
+    CNoSettings settings;
+    g_platform.m_pProfile = &settings;
+    CHeadlessViewWindow wnd;
+    CSceneView view;
+    view.m_pWnd = &wnd;
+    view.Graph().m_rcClient = {0, 0, 1920, 1080};
+    view.FillRun(1, 1400, 1.0, true);
+    view.FillRun(1, 1400, 1.0, false);
+    const CPlotPicture picture = view.PlotPicture(PlotPresets()[0].m_axes);
+    for (auto _ : state)
+    {
+        const double dStart = ThreadSeconds();
+        CPlotImage plot;
+        benchmark::DoNotOptimize(plot.Show(picture, 1920, 1080));
+        state.SetIterationTime(ThreadSeconds() - dStart);
+    }
+    g_platform.m_pProfile = nullptr;
+}
+BENCHMARK(BM_PlotFirstDrawing)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,21 +5,72 @@
 #include <algorithm>
 #include <cstring>
 
+namespace
+{
+// A band of the page built at one Show has about this many pixels: a full-screen page's
+// background takes eight Shows, a small window's two; one more puts the lines on and shows it.
+constexpr int BAND_PIXELS = 1 << 18;
+
+QRect QRectOf(const CRect& rc)
+{
+    return QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+}
+
+// Rows nTop..nBottom-1 of imageFrom onto imageTo, the same size.
+void CopyRows(const QImage& imageFrom, QImage& imageTo, int nTop, int nBottom)
+{
+    if (nBottom > nTop)
+        std::memcpy(imageTo.scanLine(nTop), imageFrom.constScanLine(nTop),
+                    size_t(imageFrom.bytesPerLine()) * size_t(nBottom - nTop));
+}
+
+// Pictures whose pages differ only in what a growing run changes: ranges, note and legend.
+bool SameAxesAndTitles(const CPlotPicture& pictureA, const CPlotPicture& pictureB)
+{
+    return pictureA.m_axes == pictureB.m_axes && pictureA.m_strXTitle == pictureB.m_strXTitle &&
+           pictureA.m_strYTitle == pictureB.m_strYTitle;
+}
+} // namespace
+
 std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, int nHeight)
 {
     const CPlotLayout layout = LayoutOf(picture, nWidth, nHeight);
-    if (m_image.isNull() || !(layout == m_layout) || !SameBackground(m_picture, picture))
+    if (m_image.isNull() || m_layout.m_nWidth != nWidth || m_layout.m_nHeight != nHeight ||
+        !SameAxesAndTitles(m_picture, picture))
     {
-        DrawWhole(picture, nWidth, nHeight);
+        DrawWhole(picture, layout);
         return m_image.rect();
     }
-    const std::optional<CRect> rcChanged = ChangedArea(m_picture, picture, layout);
+    if (layout == m_layout && SameBackground(m_picture, picture))
+    {
+        // The run came back to the shown page: nothing to build.
+        m_nBandsDone = 0;
+        return DrawChange(picture);
+    }
+    if (!(layout == m_layoutNext) || !SameBackground(m_pictureNext, picture))
+        m_nBandsDone = 0;
+    if (const std::optional<QRect> rcPage = BuildBand(picture, layout))
+        return rcPage;
+    // Meanwhile the lines follow on the shown ranges, under the shown legend.
+    bool bSameLegend = picture.m_aLines.size() == m_picture.m_aLines.size();
+    for (size_t i = 0; bSameLegend && i < picture.m_aLines.size(); ++i)
+        bSameLegend =
+            picture.m_aLines[i].m_series.m_strName == m_picture.m_aLines[i].m_series.m_strName &&
+            picture.m_aLines[i].m_cr == m_picture.m_aLines[i].m_cr;
+    if (!bSameLegend)
+        return std::nullopt;
+    CPlotPicture pictureLines = m_picture;
+    pictureLines.m_aLines = picture.m_aLines;
+    return DrawChange(pictureLines);
+}
+
+std::optional<QRect> CPlotImage::DrawChange(const CPlotPicture& picture)
+{
+    const std::optional<CRect> rcChanged = ChangedArea(m_picture, picture, m_layout);
     m_picture = picture;
     if (!rcChanged)
         return std::nullopt;
-    const QRect rc = QRect(QPoint(rcChanged->left, rcChanged->top),
-                           QPoint(rcChanged->right - 1, rcChanged->bottom - 1))
-                         .intersected(m_image.rect());
+    const QRect rc = QRectOf(*rcChanged).intersected(m_image.rect());
     if (rc.isEmpty())
         return std::nullopt;
     // The background under the change, then the lines over it.
@@ -34,14 +85,58 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
     return rc;
 }
 
-void CPlotImage::DrawWhole(const CPlotPicture& picture, int nWidth, int nHeight)
+int CPlotImage::BandRows() const
+{
+    return std::max(1, BAND_PIXELS / std::max(1, m_image.width()));
+}
+
+std::optional<QRect> CPlotImage::BuildBand(const CPlotPicture& picture, const CPlotLayout& layout)
+{
+    m_pictureNext = picture;
+    m_layoutNext = layout;
+    const int nHeight = m_image.height();
+    const int nTop = std::min(nHeight, m_nBandsDone * BandRows());
+    if (nTop < nHeight)
+    {
+        const int nBottom = std::min(nHeight, nTop + BandRows());
+        {
+            CQtDC dc(&m_backgroundNext);
+            DrawPlotBackground(dc, picture, layout, CRect{0, nTop, m_image.width(), nBottom});
+        }
+        CopyRows(m_backgroundNext, m_imageNext, nTop, nBottom);
+        ++m_nBandsDone;
+        return std::nullopt;
+    }
+    // The whole background is there: the lines over it, and the new page shown.
+    {
+        CQtDC dc(&m_imageNext);
+        DrawPlotLines(dc, picture, layout, layout.m_rcFrame);
+    }
+    std::swap(m_image, m_imageNext);
+    std::swap(m_background, m_backgroundNext);
+    m_picture = picture;
+    m_layout = layout;
+    m_nBandsDone = 0;
+    return m_image.rect();
+}
+
+void CPlotImage::DrawWhole(const CPlotPicture& picture, const CPlotLayout& layout)
 {
     m_picture = picture;
-    m_layout = LayoutOf(picture, nWidth, nHeight);
-    m_background = QImage(std::max(1, nWidth), std::max(1, nHeight), QImage::Format_RGB32);
+    m_layout = layout;
+    m_nBandsDone = 0;
+    const QSize size(std::max(1, layout.m_nWidth), std::max(1, layout.m_nHeight));
+    if (m_image.size() != size)
+    {
+        // Fresh memory is slow at its first touch: every page is written now, not at a tick.
+        m_background = QImage(size, QImage::Format_RGB32);
+        m_backgroundNext = QImage(size, QImage::Format_RGB32);
+        m_backgroundNext.fill(0);
+        m_imageNext = m_backgroundNext.copy();
+    }
     {
         CQtDC dc(&m_background);
-        DrawPlotBackground(dc, m_picture, m_layout);
+        DrawPlotBackground(dc, m_picture, m_layout, std::nullopt);
     }
     m_image = m_background.copy();
     CQtDC dc(&m_image);

@@ -11,6 +11,11 @@
 // drawn once and kept, and a new picture with the same background and layout only has the
 // area its lines changed in restored from it and drawn again. The pixels are those a whole
 // DrawPlot of the picture makes.
+// A run that grows past an axis's range, or changes the note or the legend, needs a whole new
+// page, more than a tick may spend at full screen. That page is built behind the shown one, a
+// band of rows at each Show, while the shown picture keeps following the run on its old ranges;
+// when the last band is done the new page is shown at once. A new size or new axes (a resize,
+// a choice of the user, the first drawing) are drawn whole at once.
 class CPlotImage
 {
 public:
@@ -18,12 +23,27 @@ public:
     // changed, none when nothing did.
     std::optional<QRect> Show(const CPlotPicture& picture, int nWidth, int nHeight);
     const QImage& Image() const { return m_image; }
+    // True while a new page is being built: the shown image has the old ranges, note or legend.
+    bool Building() const { return m_nBandsDone > 0; }
 
 private:
-    void DrawWhole(const CPlotPicture& picture, int nWidth, int nHeight);
+    void DrawWhole(const CPlotPicture& picture, const CPlotLayout& layout);
+    // Draws the lines that changed since m_picture onto the shown image; none when nothing did.
+    std::optional<QRect> DrawChange(const CPlotPicture& picture);
+    // The next band of the page's background, or when all are there its lines and the page
+    // shown: then the rectangle that changed.
+    std::optional<QRect> BuildBand(const CPlotPicture& picture, const CPlotLayout& layout);
+    int BandRows() const;
 
+    // What the shown image holds: m_picture's lines on m_layout's background.
     CPlotPicture m_picture;
     CPlotLayout m_layout;
     QImage m_background;
     QImage m_image;
+    // The page being built: its background, and that background with the lines to come.
+    CPlotPicture m_pictureNext;
+    CPlotLayout m_layoutNext;
+    QImage m_backgroundNext;
+    QImage m_imageNext;
+    int m_nBandsDone = 0;
 };

@@ -353,14 +353,15 @@ std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPi
     return rcChanged;
 }
 
-void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout)
+void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
+                        const std::optional<CRect>& rcClip)
 {
     const int nText = layout.m_nText;
     const CRect& rcFrame = layout.m_rcFrame;
     const CPlotFrame frame = FrameOf(layout, picture.m_axes);
     dc.SetMapMode(MM_TEXT);
     dc.SetViewportOrg(0, 0);
-    dc.SetClipRect(std::nullopt);
+    const std::optional<CRect> rcOldClip = dc.SetClipRect(rcClip);
     dc.SetROP2(R2_COPYPEN);
     dc.SetBkMode(TRANSPARENT);
 
@@ -397,6 +398,7 @@ void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout&
     dc.SelectObject(pOldFont);
     dc.SelectObject(pOldPen);
     dc.SelectObject(pOldBrush);
+    dc.SetClipRect(rcOldClip);
 }
 
 void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
@@ -427,6 +429,6 @@ void DrawPlot(CDC& dc, const CPlotPicture& picture)
 {
     const CPlotLayout layout =
         LayoutOf(picture, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-    DrawPlotBackground(dc, picture, layout);
+    DrawPlotBackground(dc, picture, layout, std::nullopt);
     DrawPlotLines(dc, picture, layout, layout.m_rcFrame);
 }

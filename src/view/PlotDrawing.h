@@ -53,7 +53,9 @@ bool SameBackground(const CPlotPicture& pictureA, const CPlotPicture& pictureB);
 // For two such pictures of one layout: the device rectangle the lines changed in, or none.
 std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPicture& picture,
                                  const CPlotLayout& layout);
-void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout);
+// The background, nothing outside rcClip when there is one: a page may be drawn in bands.
+void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
+                        const std::optional<CRect>& rcClip);
 // The lines and the legend, nothing outside rcClip (nor outside the frame's inside).
 void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
                    const CRect& rcClip);
