@@ -11,6 +11,11 @@ namespace
 // background takes eight Shows, a small window's two; one more puts the lines on and shows it.
 constexpr int BAND_PIXELS = 1 << 18;
 
+qsizetype PixelsOf(const QRect& rc)
+{
+    return qsizetype(rc.width()) * rc.height();
+}
+
 QRect QRectOf(const CRect& rc)
 {
     return QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
@@ -43,9 +48,14 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
     }
     if (layout == m_layout && SameBackground(m_picture, picture))
     {
-        // The run came back to the shown page: nothing to build.
-        m_nBandsDone = 0;
-        return DrawChange(picture);
+        const std::optional<QRect> rcChanged = ChangedRect(picture);
+        if (!rcChanged || PixelsOf(*rcChanged) <= BAND_PIXELS)
+        {
+            // The run came back to the shown page, or stayed on it: nothing to build.
+            m_nBandsDone = 0;
+            return DrawChange(picture, rcChanged);
+        }
+        // A point thrown far across the page changes so much of it that it is a new page.
     }
     if (!(layout == m_layoutNext) || !SameBackground(m_pictureNext, picture))
         m_nBandsDone = 0;
@@ -59,20 +69,35 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
             picture.m_aLines[i].m_cr == m_picture.m_aLines[i].m_cr;
     if (!bSameLegend)
         return std::nullopt;
+    // The shown note's counts stay with the shown picture, which keeps its background.
     CPlotPicture pictureLines = m_picture;
-    pictureLines.m_aLines = picture.m_aLines;
-    return DrawChange(pictureLines);
+    for (size_t i = 0; i < picture.m_aLines.size(); ++i)
+        pictureLines.m_aLines[i].m_series.m_aPoints = picture.m_aLines[i].m_series.m_aPoints;
+    const std::optional<QRect> rcChanged = ChangedRect(pictureLines);
+    // A change too large for a tick waits for the new page.
+    if (rcChanged && PixelsOf(*rcChanged) > BAND_PIXELS)
+        return std::nullopt;
+    return DrawChange(pictureLines, rcChanged);
 }
 
-std::optional<QRect> CPlotImage::DrawChange(const CPlotPicture& picture)
+std::optional<QRect> CPlotImage::ChangedRect(const CPlotPicture& picture) const
 {
     const std::optional<CRect> rcChanged = ChangedArea(m_picture, picture, m_layout);
-    m_picture = picture;
     if (!rcChanged)
         return std::nullopt;
     const QRect rc = QRectOf(*rcChanged).intersected(m_image.rect());
     if (rc.isEmpty())
         return std::nullopt;
+    return rc;
+}
+
+std::optional<QRect> CPlotImage::DrawChange(const CPlotPicture& picture,
+                                            const std::optional<QRect>& rcChanged)
+{
+    m_picture = picture;
+    if (!rcChanged)
+        return std::nullopt;
+    const QRect rc = *rcChanged;
     // The background under the change, then the lines over it.
     const size_t nBytes = size_t(rc.width()) * sizeof(QRgb);
     for (int y = rc.top(); y <= rc.bottom(); ++y)

@@ -11,11 +11,12 @@
 // drawn once and kept, and a new picture with the same background and layout only has the
 // area its lines changed in restored from it and drawn again. The pixels are those a whole
 // DrawPlot of the picture makes.
-// A run that grows past an axis's range, or changes the note or the legend, needs a whole new
-// page, more than a tick may spend at full screen. That page is built behind the shown one, a
-// band of rows at each Show, while the shown picture keeps following the run on its old ranges;
-// when the last band is done the new page is shown at once. A new size or new axes (a resize,
-// a choice of the user, the first drawing) are drawn whole at once.
+// A run that grows past an axis's range, a new note or legend, or lines changed over much of
+// the page (a point thrown far across it) need a whole new page, more than a tick may spend at
+// full screen. That page is built behind the shown one, a band of rows at each Show, while the
+// shown picture keeps following the run on its old page; when the last band is done the new
+// page is shown at once. A new size or new axes (the first drawing, a resize, a choice of the
+// user) are drawn whole at once.
 class CPlotImage
 {
 public:
@@ -28,8 +29,11 @@ public:
 
 private:
     void DrawWhole(const CPlotPicture& picture, const CPlotLayout& layout);
-    // Draws the lines that changed since m_picture onto the shown image; none when nothing did.
-    std::optional<QRect> DrawChange(const CPlotPicture& picture);
+    // The shown image's pixels the lines change in from m_picture to picture; none when none.
+    std::optional<QRect> ChangedRect(const CPlotPicture& picture) const;
+    // Shows picture's lines, drawing them again in rcChanged over the kept background.
+    std::optional<QRect> DrawChange(const CPlotPicture& picture,
+                                    const std::optional<QRect>& rcChanged);
     // The next band of the page's background, or when all are there its lines and the page
     // shown: then the rectangle that changed.
     std::optional<QRect> BuildBand(const CPlotPicture& picture, const CPlotLayout& layout);

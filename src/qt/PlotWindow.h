@@ -21,6 +21,7 @@ public:
     // Shows this picture from now on; what differs is drawn again, and only that.
     void SetPicture(const CPlotPicture& picture);
     const QImage& Image() const { return m_plot.Image(); }
+    bool Building() const { return m_plot.Building(); }
     QSize sizeHint() const override { return {720, 480}; }
 
 protected:

@@ -162,6 +162,10 @@ TEST_F(PlotWindowTest, FollowsTheRunAtTheTicksAndSaysWhatALogAxisLeavesOut)
     while (pPlot->NoteLabel()->text().isEmpty() && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_EQ(pPlot->NoteLabel()->text(), "1 point not shown: not positive on a logarithmic axis");
+    // The wider range and the note are a new page, built over the next ticks.
+    while (pPlot->Canvas()->Building() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_FALSE(pPlot->Canvas()->Building());
     EXPECT_EQ(pPlot->Canvas()->Image(), Expected(pPlot, liftLog));
 
     // Closed, it is no longer a tick's observer: a tick for others leaves it as it was.
@@ -186,9 +190,9 @@ CPlotPicture TwoLines(std::vector<CPlotPoint> aRun)
     return picture;
 }
 
-QImage Whole(const CPlotPicture& picture)
+QImage Whole(const CPlotPicture& picture, QSize size = {640, 400})
 {
-    QImage image(640, 400, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     CQtDC dc(&image);
     DrawPlot(dc, picture);
     return image;
@@ -221,5 +225,64 @@ TEST(PlotImageTest, AChangeDrawnAgainEqualsTheWholePicture)
         EXPECT_LT(rcChanged->width() * rcChanged->height(), 640 * 400 / 2);
         EXPECT_EQ(plot.Image(), Whole(TwoLines(c.m_aRun)));
         EXPECT_FALSE(plot.Show(TwoLines(c.m_aRun), 640, 400).has_value());
+    }
+}
+
+// A new range, note or legend, or a change over much of the page, is a new page: built in bands
+// over several Shows while the shown picture stays on its old page, then shown whole with the
+// pixels of a whole drawing, also when the run went on while it was built. A new size is drawn at
+// once.
+TEST(PlotImageTest, ANewPageIsBuiltOverSeveralShowsAndEqualsTheWholePicture)
+{
+    const QSize size(1600, 900);
+    const std::vector<CPlotPoint> aStart{{1, 1}, {2, 2.5}, {3, 2}, {4, 6}};
+    CPlotPicture pictureNoted = TwoLines(aStart);
+    pictureNoted.m_aLines[0].m_series.m_nDropped = 2;
+    CPlotPicture pictureThreeLines = TwoLines(aStart);
+    pictureThreeLines.m_aLines.push_back({{"third.ZRV", {{2, 3}, {5, 5}}, 0}, 0x008000});
+    const struct
+    {
+        const char* m_pszName;
+        CPlotPicture m_picture;
+        // Shown at each Show while the page is built.
+        CPlotPicture m_pictureLater;
+    } aCases[] = {
+        {"RangeGrown", TwoLines({{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {14, 9}}),
+         TwoLines({{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {14, 9}, {15, 3}})},
+        {"NoteChanged", pictureNoted, pictureNoted},
+        {"PointThrownAcross", TwoLines({{1, 1}, {9, 9}, {3, 2}, {4, 6}}),
+         TwoLines({{1, 1}, {9, 9}, {3, 2}, {4, 6}, {5, 5}})},
+        {"LegendChanged", pictureThreeLines, pictureThreeLines},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        CPlotImage plot;
+        plot.Show(TwoLines(aStart), size.width(), size.height());
+        const QImage imageStart = plot.Image();
+        std::optional<QRect> rcChanged = plot.Show(c.m_picture, size.width(), size.height());
+        EXPECT_FALSE(rcChanged && rcChanged->size() == size);
+        EXPECT_TRUE(plot.Building());
+        EXPECT_NE(plot.Image(), Whole(c.m_picture, size));
+        int nShows = 1;
+        while (plot.Building() && nShows < 20)
+        {
+            rcChanged = plot.Show(c.m_pictureLater, size.width(), size.height());
+            ++nShows;
+        }
+        EXPECT_GT(nShows, 2);
+        ASSERT_FALSE(plot.Building());
+        ASSERT_TRUE(rcChanged.has_value());
+        EXPECT_EQ(rcChanged->size(), size);
+        EXPECT_EQ(plot.Image(), Whole(c.m_pictureLater, size));
+        EXPECT_FALSE(plot.Show(c.m_pictureLater, size.width(), size.height()).has_value());
+        // Back to the first picture over the next Shows; a new size is drawn whole at once.
+        plot.Show(TwoLines(aStart), size.width(), size.height());
+        while (plot.Building())
+            plot.Show(TwoLines(aStart), size.width(), size.height());
+        EXPECT_EQ(plot.Image(), imageStart);
+        rcChanged = plot.Show(c.m_picture, 800, 450);
+        EXPECT_FALSE(plot.Building());
+        EXPECT_EQ(plot.Image(), Whole(c.m_picture, {800, 450}));
     }
 }
