@@ -1,8 +1,10 @@
-// What the open Plot window adds to a tick of a full run (1400 slots and the overlay): after
-// each new sample, the picture taken again from the runs and the canvas's image brought up to
-// date (CPlotImage: what changed drawn again through the view's drawing). Each preset at the
-// window's first size (720 x 480) and full screen (1920 x 1080), in the thread's processor time
-// (the machine is shared).
+// What the open Plot window adds to a tick of a run (1400 slots and the overlay): after each
+// new sample, the picture taken again from the runs and the canvas's image brought up to date
+// (CPlotImage: what changed drawn again through the view's drawing, a new page in bands). Each
+// preset at the window's first size (720 x 480) and full screen (1920 x 1080), for a full run
+// recorded again and for a run growing past its ranges, with the mean, the 99th percentile and
+// the worst tick; and the first drawing, which is no tick. In the thread's processor time (the
+// machine is shared).
 //   zrv-plot-tick-bench [--benchmark_repetitions=N]
 #include "GraphScene.h"
 
@@ -37,26 +39,48 @@ public:
     bool WriteProfileInt(const std::string&, const std::string&, int) override { return false; }
 };
 
-void BM_PlotAfterASample(benchmark::State& state)
+// The view at full screen with a full run over a full overlay, or, growing, no run yet over an
+// overlay that ends halfway; no settings kept.
+class CPlotScene
 {
-    InstallToolPlatform();
-    CNoSettings settings;
-    g_platform.m_pProfile = &settings;
-    CHeadlessViewWindow wnd;
-    CSceneView view;
-    view.m_pWnd = &wnd;
-    view.Graph().m_rcClient = {0, 0, 1920, 1080};
-    view.FillRun(1, 1400, 1.0, true);
-    view.FillRun(1, 1400, 1.0, false);
+public:
+    explicit CPlotScene(bool bGrowing)
+    {
+        InstallToolPlatform();
+        g_platform.m_pProfile = &m_settings;
+        m_view.m_pWnd = &m_wnd;
+        m_view.Graph().m_rcClient = {0, 0, 1920, 1080};
+        m_view.FillRun(1, bGrowing ? 700 : 1400, bGrowing ? 0.9 : 1.0, true);
+        if (!bGrowing)
+            m_view.FillRun(1, 1400, 1.0, false);
+    }
+    ~CPlotScene() { g_platform.m_pProfile = nullptr; }
+    CPlotScene(const CPlotScene&) = delete;
+    CPlotScene& operator=(const CPlotScene&) = delete;
+
+    CNoSettings m_settings;
+    CHeadlessViewWindow m_wnd;
+    CSceneView m_view;
+};
+
+// Each tick: a sample recorded at the next slot, then the window's update timed. The worst tick
+// (max_us) is the one that counts; pages counts the new pages shown.
+void TimeTicks(benchmark::State& state, bool bGrowing)
+{
+    CPlotScene scene(bGrowing);
+    CSceneView& view = scene.m_view;
     QImage imageGraph = NewScreenImage(1920, 1080);
     CQtDC dcGraph(&imageGraph);
     const CPlotAxes axes = PlotPresets()[size_t(state.range(0))].m_axes;
+    const int nWidth = int(state.range(1));
+    const int nHeight = int(state.range(2));
     CPlotImage plot;
     // Opening the window draws the first picture; that is no tick.
-    plot.Show(view.PlotPicture(axes), int(state.range(1)), int(state.range(2)));
+    plot.Show(view.PlotPicture(axes), nWidth, nHeight);
     std::vector<double> adUs;
     adUs.reserve(static_cast<size_t>(state.max_iterations));
     int nSlot = 0;
+    int nPages = 0;
     for (auto _ : state)
     {
         nSlot = nSlot % 1400 + 1;
@@ -65,16 +89,22 @@ void BM_PlotAfterASample(benchmark::State& state)
                           SAMPLE_RECORD);
         const double dStart = ThreadSeconds();
         // CPlotWindow::Refresh without its widgets.
-        benchmark::DoNotOptimize(
-            plot.Show(view.PlotPicture(axes), int(state.range(1)), int(state.range(2))));
+        const std::optional<QRect> rc = plot.Show(view.PlotPicture(axes), nWidth, nHeight);
         const double dElapsed = ThreadSeconds() - dStart;
+        nPages += rc && rc->size() == QSize(nWidth, nHeight) ? 1 : 0;
         state.SetIterationTime(dElapsed);
         adUs.push_back(dElapsed * 1e6);
     }
     std::sort(adUs.begin(), adUs.end());
     state.counters["p99_us"] = adUs[adUs.size() * 99 / 100];
     state.counters["max_us"] = adUs.back();
-    g_platform.m_pProfile = nullptr;
+    state.counters["pages"] = nPages;
+}
+
+// A full run recorded again, slot after slot, and round to its first slots.
+void BM_PlotAfterASample(benchmark::State& state)
+{
+    TimeTicks(state, false);
 }
 BENCHMARK(BM_PlotAfterASample)
     ->ArgNames({"preset", "width", "height"})
@@ -85,49 +115,11 @@ BENCHMARK(BM_PlotAfterASample)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
-// A run recorded from empty to full over an overlay that ends halfway: the run's new points
-// push the axes' ranges out again and again, each a whole drawing at that tick. The worst tick
-// (max_us) is the one that counts; redraws counts the whole drawings.
+// A run recorded from empty to full past the overlay's end: its new points push the axes'
+// ranges out again and again, and the note changes, each a new page.
 void BM_PlotAsTheRunGrows(benchmark::State& state)
 {
-    InstallToolPlatform();
-    CNoSettings settings;
-    g_platform.m_pProfile = &settings;
-    CHeadlessViewWindow wnd;
-    CSceneView view;
-    view.m_pWnd = &wnd;
-    view.Graph().m_rcClient = {0, 0, 1920, 1080};
-    view.FillRun(1, 700, 0.9, true);
-    QImage imageGraph = NewScreenImage(1920, 1080);
-    CQtDC dcGraph(&imageGraph);
-    const CPlotAxes axes = PlotPresets()[size_t(state.range(0))].m_axes;
-    const int nWidth = int(state.range(1));
-    const int nHeight = int(state.range(2));
-    CPlotImage plot;
-    // Opening the window draws the first picture; that is no tick.
-    plot.Show(view.PlotPicture(axes), nWidth, nHeight);
-    std::vector<double> adUs;
-    adUs.reserve(1400);
-    int nSlot = 0;
-    int nRedraws = 0;
-    for (auto _ : state)
-    {
-        ++nSlot;
-        const double dWind = nSlot / 10.0;
-        view.RecordSample(&dcGraph, 0.00024 * dWind * dWind, 0.00009 * dWind * dWind + 0.002, dWind,
-                          SAMPLE_RECORD);
-        const double dStart = ThreadSeconds();
-        const std::optional<QRect> rc = plot.Show(view.PlotPicture(axes), nWidth, nHeight);
-        const double dElapsed = ThreadSeconds() - dStart;
-        nRedraws += rc && rc->size() == QSize(nWidth, nHeight) ? 1 : 0;
-        state.SetIterationTime(dElapsed);
-        adUs.push_back(dElapsed * 1e6);
-    }
-    std::sort(adUs.begin(), adUs.end());
-    state.counters["p99_us"] = adUs[adUs.size() * 99 / 100];
-    state.counters["max_us"] = adUs.back();
-    state.counters["redraws"] = nRedraws;
-    g_platform.m_pProfile = nullptr;
+    TimeTicks(state, true);
 }
 BENCHMARK(BM_PlotAsTheRunGrows)
     ->ArgNames({"preset", "width", "height"})
@@ -137,19 +129,11 @@ BENCHMARK(BM_PlotAsTheRunGrows)
     ->Iterations(1400)
     ->Unit(benchmark::kMicrosecond);
 
-// The first drawing when the window opens or takes a new size (no tick): both pages new.
+// The first drawing when the window opens or takes a new size (no tick): its pages new.
 void BM_PlotFirstDrawing(benchmark::State& state)
 {
-    InstallToolPlatform();
-    CNoSettings settings;
-    g_platform.m_pProfile = &settings;
-    CHeadlessViewWindow wnd;
-    CSceneView view;
-    view.m_pWnd = &wnd;
-    view.Graph().m_rcClient = {0, 0, 1920, 1080};
-    view.FillRun(1, 1400, 1.0, true);
-    view.FillRun(1, 1400, 1.0, false);
-    const CPlotPicture picture = view.PlotPicture(PlotPresets()[0].m_axes);
+    CPlotScene scene(false);
+    const CPlotPicture picture = scene.m_view.PlotPicture(PlotPresets()[0].m_axes);
     for (auto _ : state)
     {
         const double dStart = ThreadSeconds();
@@ -157,7 +141,6 @@ void BM_PlotFirstDrawing(benchmark::State& state)
         benchmark::DoNotOptimize(plot.Show(picture, 1920, 1080));
         state.SetIterationTime(ThreadSeconds() - dStart);
     }
-    g_platform.m_pProfile = nullptr;
 }
 BENCHMARK(BM_PlotFirstDrawing)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
