@@ -42,11 +42,19 @@ std::string OptionConflict(std::span<const std::string> astrGiven,
             pChosen = &family;
             strChooser = strName;
         }
+    // A name several ways of running own (--log) is right with any of them.
     for (const std::string& strName : astrGiven)
+    {
+        if (pChosen != nullptr && Contains(pChosen->m_astrOwn, strName))
+            continue;
+        std::string strOwners;
         for (const COptionFamily& family : aFamilies)
-            if (&family != pChosen && Contains(family.m_astrOwn, strName))
-                return Dashed(strName) + " goes with " + Dashed(family.m_astrChoosers.front()) +
-                       " only";
+            if (Contains(family.m_astrOwn, strName))
+                strOwners +=
+                    (strOwners.empty() ? "" : " or ") + Dashed(family.m_astrChoosers.front());
+        if (!strOwners.empty())
+            return Dashed(strName) + " goes with " + strOwners + " only";
+    }
     if (pChosen != nullptr && !pChosen->m_bTakesArguments && !astrArguments.empty())
         return Dashed(strChooser) + " takes no test file: " + astrArguments.front();
     return {};

@@ -245,7 +245,7 @@ TEST_F(HeadlessSweepTest, AZeroThatCreptIsFlagged)
 TEST_F(HeadlessSweepTest, TheTickLogHasARowForEveryTickAtTheTickRateInTimeOrder)
 {
     StartSim();
-    StartProgram({"--zero", "--sweep", "10:30:10", "--settle", "1", "--average", "1", "--csv",
+    StartProgram({"--zero", "--sweep", "10:30:10", "--settle", "auto", "--average", "1", "--csv",
                   m_dir.filePath("sweep.csv"), "--log", m_dir.filePath("ticks.csv")});
     ASSERT_TRUE(m_program.waitForFinished(60000));
     ASSERT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
@@ -275,11 +275,16 @@ TEST_F(HeadlessSweepTest, TheTickLogHasARowForEveryTickAtTheTickRateInTimeOrder)
     const double dRate = double(adTimes.size() - 1) / (adTimes.back() - adTimes.front());
     EXPECT_GT(dRate, 5.5);
     EXPECT_LT(dRate, 7.0);
-    // The zero, then each point ramped, settled and averaged; one reading a tick ("H").
+    // The zero, then each point ramped, settled until steady and averaged, then the wind
+    // stopped and the zero read again for its drift; one reading a tick ("H").
     const std::vector<std::string> astrExpected = {
         "zero ",       "ramping 1", "settling 1", "averaging 1", "ramping 2", "settling 2",
-        "averaging 2", "ramping 3", "settling 3", "averaging 3"};
+        "averaging 2", "ramping 3", "settling 3", "averaging 3", "stopping ", "zero "};
     EXPECT_EQ(astrPhases, astrExpected);
+    const std::vector<std::string> astrRows = Split(ReadFile("sweep.csv"), '\n');
+    ASSERT_EQ(astrRows.size(), 5u);
+    for (size_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(Split(astrRows[i], ',').at(15), "steady") << astrRows[i];
     const std::string strReceived = ReadFile("received.log");
     EXPECT_EQ(size_t(std::count(strReceived.begin(), strReceived.end(), 'H')), nReads);
 }
