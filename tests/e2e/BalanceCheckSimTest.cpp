@@ -4,7 +4,7 @@
 #include "../gui/HostControls.h"
 #include "../gui/MainFrameKeys.h"
 #include "../gui/ModalDriver.h"
-#include "E2eFixture.h"
+#include "SimFrameFixture.h"
 
 #include "app/ZRVApp.h"
 #include "base/CommandIds.h"
@@ -26,7 +26,7 @@
 
 namespace
 {
-class BalanceCheckSimTest : public CSimTest<CQtUserInterface>
+class BalanceCheckSimTest : public CSimFrameTest
 {
 protected:
     void SetUp() override
@@ -34,20 +34,7 @@ protected:
         CSimTest::SetUp();
         HangLift("0");
         StartSim({"--model", "2", "--gain-lift", "1.03", "--load-file", LoadFile()});
-        ASSERT_EQ(theCommLink.ScanPorts(), 3);
-        theCommLink.m_bAlive = 1;
-        theApp = CZRVApp();
-        auto pView = std::make_unique<CZRVView>();
-        m_pView = pView.get();
-        theApp.m_pView = m_pView;
-        m_ui.CreateMainWindow(std::move(pView));
-        m_pFrame = m_ui.MainWindow();
-        ASSERT_TRUE(Activate(m_pFrame));
-    }
-    void TearDown() override
-    {
-        theApp = CZRVApp();
-        CSimTest::TearDown();
+        OpenFrame();
     }
 
     QString LoadFile() const { return m_dir.filePath("loads"); }
@@ -76,9 +63,6 @@ protected:
         ASSERT_TRUE(pStep->text().startsWith("Reading")) << pStep->text().toStdString();
         RunWhile([pStep] { return pStep->text().startsWith("Reading"); });
     }
-
-    CZRVView* m_pView = nullptr;
-    CMainFrame* m_pFrame = nullptr;
 };
 } // namespace
 

@@ -3,13 +3,13 @@
 // with what the keys asked for.
 #include "../gui/MainFrameKeys.h"
 #include "../gui/ModalDriver.h"
-#include "E2eFixture.h"
+#include "SimFrameFixture.h"
 
 #include "app/ZRVApp.h"
-#include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "qt/MainFrame.h"
 #include "qt/QtUserInterface.h"
+#include "view/CZRVView.h"
 
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -20,39 +20,17 @@
 
 namespace
 {
-class KeyboardRunTest : public CSimTest<CQtUserInterface>
+class KeyboardRunTest : public CSimFrameTest
 {
 protected:
     void SetUp() override
     {
         if (!SetUpWithV6())
             return;
-        ASSERT_EQ(theCommLink.ScanPorts(), 3);
-        theCommLink.m_bAlive = 1;
-        theApp = CZRVApp();
-        {
-            auto pView = std::make_unique<CZRVView>();
-            theApp.m_pView = pView.get();
-            m_ui.CreateMainWindow(std::move(pView));
-        }
-        m_pFrame = m_ui.MainWindow();
-        ASSERT_TRUE(Activate(m_pFrame));
+        OpenFrame();
         Received(); // the identification
     }
-    void TearDown() override
-    {
-        theApp = CZRVApp();
-        CSimTest::TearDown();
-    }
 
-    // The commands the instrument received since the last call.
-    std::vector<std::string> Received()
-    {
-        std::string strAll = ReceivedBytes();
-        std::string strNew = strAll.substr(std::min(m_nSeen, strAll.size()));
-        m_nSeen = strAll.size();
-        return Commands(strNew);
-    }
     // Runs the program until the instrument has received strCommand; what it received on the
     // way is added to astrLog.
     bool RunUntil(const std::string& strCommand, std::vector<std::string>& astrLog)
@@ -91,9 +69,6 @@ protected:
             astr.push_back("W" + std::to_string(n));
         return astr;
     }
-
-    CMainFrame* m_pFrame = nullptr;
-    size_t m_nSeen = 0;
 };
 } // namespace
 

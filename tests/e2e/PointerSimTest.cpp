@@ -2,7 +2,7 @@
 // range and clicking read the recorded run only, so the instrument receives nothing for them,
 // idle or during a run; a double-click still asks for a speed.
 #include "../gui/MainFrameKeys.h"
-#include "E2eFixture.h"
+#include "SimFrameFixture.h"
 
 #include "app/ZRVApp.h"
 #include "link/CommLink.h"
@@ -20,42 +20,21 @@
 
 namespace
 {
-class PointerSimTest : public CSimTest<CQtUserInterface>
+class PointerSimTest : public CSimFrameTest
 {
 protected:
     void SetUp() override
     {
         if (!SetUpWithV6())
             return;
-        ASSERT_EQ(theCommLink.ScanPorts(), 3);
-        theCommLink.m_bAlive = 1;
-        theApp = CZRVApp();
-        {
-            auto pView = std::make_unique<CZRVView>();
-            m_pView = pView.get();
-            theApp.m_pView = m_pView;
-            m_ui.CreateMainWindow(std::move(pView));
-        }
-        m_pFrame = m_ui.MainWindow();
-        ASSERT_TRUE(Activate(m_pFrame));
+        OpenFrame();
+        if (HasFatalFailure())
+            return;
         m_pWnd = m_pFrame->ViewWidget();
         QApplication::processEvents();
         Received(); // the identification
     }
-    void TearDown() override
-    {
-        theApp = CZRVApp();
-        CSimTest::TearDown();
-    }
 
-    // The commands the instrument received since the last call.
-    std::vector<std::string> Received()
-    {
-        const std::string strAll = ReceivedBytes();
-        const std::string strNew = strAll.substr(std::min(m_nSeen, strAll.size()));
-        m_nSeen = strAll.size();
-        return Commands(strNew);
-    }
     // Runs the program for nMs, returning what the instrument received meanwhile.
     std::vector<std::string> RunFor(int nMs)
     {
@@ -91,10 +70,7 @@ protected:
         EXPECT_FALSE(m_pView->Selection().has_value());
     }
 
-    CZRVView* m_pView = nullptr;
-    CMainFrame* m_pFrame = nullptr;
     CQtViewWidget* m_pWnd = nullptr;
-    size_t m_nSeen = 0;
 };
 } // namespace
 
