@@ -9,7 +9,6 @@
 namespace
 {
 
-constexpr COLORREF PAGE_COLOUR = 0xFFFFFF;
 constexpr COLORREF GRID_COLOUR = 0x808080;
 constexpr int LEGEND_FONT_HEIGHT = -22;
 // The overlays' entries stand in a column below the series', in the plot square.

@@ -2,6 +2,7 @@
 
 #include "base/FixedFormat.h"
 #include "view/Fonts.h"
+#include "view/SeriesColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,6 @@
 namespace
 {
 
-constexpr COLORREF PAGE_COLOUR = 0xFFFFFF;
-constexpr COLORREF GRID_COLOUR = 0xC0C0C0;
 constexpr COLORREF TEXT_COLOUR = 0x000000;
 // A plot 500 pixels high has text this many pixels high; larger pictures scale it.
 constexpr int BASE_TEXT_PIXELS = 13;
@@ -175,7 +174,7 @@ CPlotFrame FrameOf(const CPlotLayout& layout, const CPlotAxes& axes)
 
 void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
 {
-    CPen penGrid(PS_DOT, 0, GRID_COLOUR);
+    CPen penGrid(PS_DOT, 0, LIGHT_GRID_COLOUR);
     CPen* pOldPen = dc.SelectObject(&penGrid);
     const int nTick = nTextPixels / 2;
     for (double dValue : TickValues(frame.m_x))
@@ -235,7 +234,7 @@ void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int 
     // On a white ground of its own, over the lines it may cover.
     CBrush brush(PAGE_COLOUR);
     CBrush* pOldBrush = dc.SelectObject(&brush);
-    CPen penEdge(PS_SOLID, 0, GRID_COLOUR);
+    CPen penEdge(PS_SOLID, 0, LIGHT_GRID_COLOUR);
     CPen* pOldPen = dc.SelectObject(&penEdge);
     dc.Rectangle(nLeft - nTextPixels / 2, y - nTextPixels / 4, rcFrame.right - nTextPixels / 2,
                  y + nRow * static_cast<int>(picture.m_aLines.size()) + nTextPixels / 4);

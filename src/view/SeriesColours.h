@@ -4,6 +4,11 @@
 #include "model/RunTable.h"
 #include "platform/DC.h"
 
+// The page every picture is drawn on, and the light grid of the Plot and Time Plot windows
+// (the graph's own grid is darker, under its grey plot).
+constexpr COLORREF PAGE_COLOUR = 0xFFFFFF;
+constexpr COLORREF LIGHT_GRID_COLOUR = 0xC0C0C0;
+
 // The colours of the four series, in drawing order (Lift, Drag, Cd, L/D): the run's, which the
 // legend shows too, and the darker one of the overlay Set Overlay makes.
 struct CSeriesColours

@@ -13,8 +13,6 @@
 namespace
 {
 constexpr COLORREF WIND_COLOUR = 0x000000;
-constexpr COLORREF WHITE = 0xFFFFFF;
-constexpr COLORREF GRID_COLOUR = 0xC0C0C0;
 constexpr int FONT_HEIGHT = -12;
 constexpr int MARGIN_SIDE = 64;
 constexpr int MARGIN_TOP = 28;
@@ -55,7 +53,8 @@ CScale NiceRange(double dLow, double dHigh)
     dHigh = std::max(dHigh, 0.0);
     const double dStep = NiceAbove((dHigh - dLow) / DIVISIONS);
     const double dMin = std::floor(dLow / dStep) * dStep;
-    const int nSteps = std::max(1, static_cast<int>(std::lround((std::ceil(dHigh / dStep) * dStep - dMin) / dStep)));
+    const int nSteps = std::max(
+        1, static_cast<int>(std::lround((std::ceil(dHigh / dStep) * dStep - dMin) / dStep)));
     return {dMin, dMin + nSteps * dStep, nSteps};
 }
 
@@ -140,7 +139,7 @@ void DrawLabel(CDC* pDC, int x, int y, const std::string& strText)
 // Value labels beside the frame, grid lines across it.
 void DrawValueAxis(CDC* pDC, const CRect& rcPlot, const CScale& scale, bool bRight)
 {
-    CPen grid(PS_DOT, 0, GRID_COLOUR);
+    CPen grid(PS_DOT, 0, LIGHT_GRID_COLOUR);
     const int nDecimals = scale.Decimals();
     for (int i = 0; i <= scale.m_nSteps; ++i)
     {
@@ -164,8 +163,8 @@ void DrawTimePlot(CDC* pDC, const CRect& rcDevice, const CTickLog& log, int nUni
     pDC->SetMapMode(MM_TEXT);
     pDC->SetROP2(R2_COPYPEN);
     pDC->SetBkMode(TRANSPARENT);
-    CPen penWhite(PS_SOLID, 0, WHITE);
-    CBrush brushWhite(WHITE);
+    CPen penWhite(PS_SOLID, 0, PAGE_COLOUR);
+    CBrush brushWhite(PAGE_COLOUR);
     CPen* pOldPen = pDC->SelectObject(&penWhite);
     CBrush* pOldBrush = pDC->SelectObject(&brushWhite);
     pDC->Rectangle(rcDevice.left, rcDevice.top, rcDevice.right, rcDevice.bottom);
@@ -193,7 +192,7 @@ void DrawTimePlot(CDC* pDC, const CRect& rcDevice, const CTickLog& log, int nUni
 
     DrawValueAxis(pDC, rcPlot, scales[0], false);
     DrawValueAxis(pDC, rcPlot, scales[1], true);
-    CPen grid(PS_DOT, 0, GRID_COLOUR);
+    CPen grid(PS_DOT, 0, LIGHT_GRID_COLOUR);
     for (int i = 0; i <= time.m_nSteps; ++i)
     {
         const int x = rcPlot.left + (rcPlot.Width() * i) / time.m_nSteps;
@@ -246,7 +245,8 @@ void DrawTimePlot(CDC* pDC, const CRect& rcDevice, const CTickLog& log, int nUni
             const double dX = log[i].m_nMs / 1000.0 / time.m_dMax;
             const double dY = (dValue - scale.m_dMin) / (scale.m_dMax - scale.m_dMin);
             curve.Add(rcPlot.left + static_cast<int>(std::lround(dX * (rcPlot.Width() - 1))),
-                      rcPlot.bottom - 1 - static_cast<int>(std::lround(dY * (rcPlot.Height() - 1))));
+                      rcPlot.bottom - 1 -
+                          static_cast<int>(std::lround(dY * (rcPlot.Height() - 1))));
         }
         curve.Close();
         pDC->SetClipRect(rcOldClip);
