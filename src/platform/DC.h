@@ -27,6 +27,8 @@ constexpr int MM_ANISOTROPIC = 8;
 
 constexpr int PS_SOLID = 0;
 constexpr int PS_DOT = 2;
+// A pen of PS_DOT is this many pixels on, as many off, starting on at each line's first pixel.
+constexpr int DOT_LENGTH = 3;
 
 constexpr int R2_XORPEN = 7;
 constexpr int R2_COPYPEN = 13;
@@ -90,6 +92,13 @@ struct CDeviceState
     std::optional<CRect> m_rcClip;
     bool operator==(const CDeviceState&) const = default;
 };
+
+// The colour a pixel of the state's background colour takes when drawn on with cr: what a
+// vector device, which has no pixels to combine, draws for exclusive-or.
+inline COLORREF ResultColour(COLORREF cr, const CDeviceState& state)
+{
+    return state.m_nRop2 == R2_XORPEN ? cr ^ state.m_crBk : cr;
+}
 
 // A drawing context with the semantics the graph relies on: MM_ANISOTROPIC mapping,
 // one-pixel solid and dotted pens, solid brushes, copy and exclusive-or raster operations,

@@ -20,9 +20,6 @@ public:
     int GetDeviceCaps(int nIndex) const override;
     bool IsPrinting() const override { return m_bPrinting; }
 
-    // A pen of PS_DOT is three pixels on, three off, starting on at each line's first pixel.
-    static constexpr int DOT_LENGTH = 3;
-
 protected:
     void DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen,
                     const CDeviceState& state) override;

@@ -4,14 +4,14 @@
 #include "qt/QtText.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 namespace
 {
 
-// The colour a pixel of the background colour takes when drawn on with cr.
-QColor ResultColour(COLORREF cr, const CDeviceState& state)
+QColor QResultColour(COLORREF cr, const CDeviceState& state)
 {
-    return QColor(RgbOf(state.m_nRop2 == R2_XORPEN ? cr ^ state.m_crBk : cr));
+    return QColor(RgbOf(ResultColour(cr, state)));
 }
 
 // One device pixel wide whatever the device's resolution; a line ends where its last pixel
@@ -21,6 +21,16 @@ QPen HairlinePen(const QColor& colour)
     QPen pen(colour, 0);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
+}
+
+// Through the middle of the pixels the polyline covers.
+QPolygonF PixelMiddles(const CPolyline& polyline)
+{
+    QPolygonF poly;
+    poly.reserve(qsizetype(polyline.size()));
+    for (const CPoint& pt : polyline)
+        poly << QPointF(pt.x + 0.5, pt.y + 0.5);
+    return poly;
 }
 
 // The state's clip rectangle on the painter for the life of the object.
@@ -43,13 +53,16 @@ private:
 } // namespace
 
 CQtVectorDC::CQtVectorDC(QPainter* pPainter, int nWidth, int nHeight, bool bPrinting)
-    : m_pPainter(pPainter), m_nWidth(nWidth), m_nHeight(nHeight), m_bPrinting(bPrinting)
+    : m_pPainter(pPainter),
+      m_lines([this](const std::vector<CPolyline>& aPolylines, const CPen& pen,
+                     const CDeviceState& state) { DrawPolylines(aPolylines, pen, state); }),
+      m_nWidth(nWidth), m_nHeight(nHeight), m_bPrinting(bPrinting)
 {
 }
 
 CQtVectorDC::~CQtVectorDC()
 {
-    Flush();
+    m_lines.Flush();
 }
 
 int CQtVectorDC::GetDeviceCaps(int nIndex) const
@@ -63,76 +76,37 @@ int CQtVectorDC::GetDeviceCaps(int nIndex) const
 
 void CQtVectorDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const CDeviceState& state)
 {
-    if (ptFrom.x == ptTo.x && ptFrom.y == ptTo.y)
-        return;
-    // Through the middle of the pixels the line covers.
-    const QPointF ptStart(ptFrom.x + 0.5, ptFrom.y + 0.5);
-    const QPointF ptEnd(ptTo.x + 0.5, ptTo.y + 0.5);
-    if (m_apolyHeld.empty() || !SamePen(pen, state))
-    {
-        Flush();
-        m_penHeld = pen;
-        m_stateHeld = state;
-    }
-    // A dotted line starts its dots afresh, so it never continues another.
-    else if (pen.m_nStyle == PS_SOLID && m_apolyHeld.back().back() == ptStart)
-    {
-        Continue(ptEnd);
-        return;
-    }
-    m_apolyHeld.push_back(QPolygonF{ptStart, ptEnd});
+    m_lines.Add(ptFrom, ptTo, pen, state);
 }
 
-void CQtVectorDC::Continue(const QPointF& ptEnd)
+void CQtVectorDC::DrawPolylines(const std::vector<CPolyline>& aPolylines, const CPen& pen,
+                                const CDeviceState& state)
 {
-    QPolygonF& polyline = m_apolyHeld.back();
-    const qsizetype nCount = polyline.size();
-    // The points are pixel centres, so the products are exact.
-    const QPointF ptLast = polyline[nCount - 1] - polyline[nCount - 2];
-    const QPointF ptNext = ptEnd - polyline[nCount - 1];
-    const bool bStraightOn = ptLast.x() * ptNext.y() == ptLast.y() * ptNext.x() &&
-                             QPointF::dotProduct(ptLast, ptNext) > 0;
-    if (bStraightOn)
-        polyline[nCount - 1] = ptEnd;
-    else
-        polyline << ptEnd;
-}
-
-bool CQtVectorDC::SamePen(const CPen& pen, const CDeviceState& state) const
-{
-    return pen.m_nStyle == m_penHeld.m_nStyle && pen.m_cr == m_penHeld.m_cr && state == m_stateHeld;
-}
-
-void CQtVectorDC::Flush()
-{
-    if (m_apolyHeld.empty())
-        return;
-    const CClipScope clip(*m_pPainter, m_stateHeld);
-    const QPen solid = HairlinePen(ResultColour(m_penHeld.m_cr, m_stateHeld));
-    if (m_penHeld.m_nStyle != PS_DOT)
+    const CClipScope clip(*m_pPainter, state);
+    const QPen solid = HairlinePen(QResultColour(pen.m_cr, state));
+    if (pen.m_nStyle != PS_DOT)
     {
         m_pPainter->setPen(solid);
-        for (const QPolygonF& polyline : m_apolyHeld)
-            m_pPainter->drawPolyline(polyline);
-        m_apolyHeld.clear();
+        for (const CPolyline& polyline : aPolylines)
+            m_pPainter->drawPolyline(PixelMiddles(polyline));
         return;
     }
-    // Three pixels on, three off; the gaps take the background colour when opaque. Each line
-    // is finished before the next begins, so where dotted lines cross, the later one shows.
-    const QPen gaps = HairlinePen(ResultColour(m_stateHeld.m_crBk, m_stateHeld));
+    // Dots and gaps; the gaps take the background colour when opaque. Each line is finished
+    // before the next begins, so where dotted lines cross, the later one shows.
+    const QPen gaps = HairlinePen(QResultColour(state.m_crBk, state));
     QPen dotted = solid;
-    dotted.setDashPattern({double(CQtDC::DOT_LENGTH), double(CQtDC::DOT_LENGTH)});
-    for (const QPolygonF& polyline : m_apolyHeld)
+    dotted.setDashPattern({double(DOT_LENGTH), double(DOT_LENGTH)});
+    for (const CPolyline& polyline : aPolylines)
     {
-        if (m_stateHeld.m_nBkMode == OPAQUE)
+        const QPolygonF poly = PixelMiddles(polyline);
+        if (state.m_nBkMode == OPAQUE)
         {
             m_pPainter->setPen(gaps);
-            m_pPainter->drawPolyline(polyline);
+            m_pPainter->drawPolyline(poly);
         }
         m_pPainter->setPen(dotted);
-        m_pPainter->drawPolyline(polyline);
+        m_pPainter->drawPolyline(poly);
     }
-    m_apolyHeld.clear();
 }
 
 void CQtVectorDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLORREF cr,
@@ -140,15 +114,15 @@ void CQtVectorDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLOR
 {
     if (nRight <= nLeft || nBottom <= nTop)
         return;
-    Flush();
+    m_lines.Flush();
     const CClipScope clip(*m_pPainter, state);
     m_pPainter->fillRect(QRectF(nLeft, nTop, nRight - nLeft, nBottom - nTop),
-                         ResultColour(cr, state));
+                         QResultColour(cr, state));
 }
 
 void CQtVectorDC::DeviceText(CPoint pt, const std::string& strText, const CFont& font,
                              int nPixelHeight, const CDeviceState& state)
 {
-    Flush();
+    m_lines.Flush();
     PaintTextCell(*m_pPainter, pt, strText, font, nPixelHeight, state);
 }
