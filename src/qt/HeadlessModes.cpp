@@ -50,8 +50,8 @@ private:
 };
 
 // Pictures through Qt, the application they need (its fonts above all) started at the first
-// one: a CSV, or a request that fails before drawing, costs no start of the GUI. When a
-// picture is expected, the font configuration is read meanwhile.
+// one that needs it: a CSV, an SVG, or a request that fails before drawing, costs no start of
+// the GUI. When such a picture is expected, the font configuration is read meanwhile.
 class CStartingPictureMaker : public IPictureMaker
 {
 public:
@@ -64,10 +64,13 @@ public:
     std::unique_ptr<IPicture> CreatePicture(EPictureFormat eFormat, int nWidth,
                                             int nHeight) override
     {
-        if (!m_pApp)
-            m_pApp = std::make_unique<QGuiApplication>(m_argc, m_argv);
-        if (m_pFontWarmup)
-            m_pFontWarmup->Wait();
+        if (CQtPictureMaker::NeedsGuiApplication(eFormat))
+        {
+            if (!m_pApp)
+                m_pApp = std::make_unique<QGuiApplication>(m_argc, m_argv);
+            if (m_pFontWarmup)
+                m_pFontWarmup->Wait();
+        }
         return m_pictures.CreatePicture(eFormat, nWidth, nHeight);
     }
 
@@ -90,7 +93,10 @@ int RunExportMode(const CParsedCommandLine& parsed, int& argc, char* argv[])
         return 1;
     }
     const std::optional<EExportFormat> eFormat = ExportFormatOfPath(request.m_strOut);
-    CStartingPictureMaker pictures(argc, argv, eFormat && *eFormat != EExportFormat::Csv);
+    CStartingPictureMaker pictures(
+        argc, argv,
+        eFormat && *eFormat != EExportFormat::Csv &&
+            CQtPictureMaker::NeedsGuiApplication(PictureFormatOf(*eFormat)));
     // A plot's Reynolds number takes the reference length the settings keep.
     CQtProfile profile;
     g_platform.m_pPictures = &pictures;

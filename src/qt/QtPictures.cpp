@@ -1,6 +1,7 @@
 #include "qt/QtPictures.h"
 
 #include "dialogs/AboutDlg.h"
+#include "platform/SvgPicture.h"
 #include "qt/PngEncoder.h"
 #include "qt/QtDC.h"
 #include "qt/QtVectorDC.h"
@@ -10,14 +11,11 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace
 {
 
 constexpr const char* PICTURE_TITLE = "Zorvantellique test";
-// An SVG's pixels are those of a screen, so that it opens at the size of the PNG.
-constexpr int SVG_DPI = 96;
 
 std::string BytesOf(const QBuffer& buffer)
 {
@@ -73,20 +71,6 @@ private:
     std::unique_ptr<CQtVectorDC> m_pDC;
 };
 
-std::unique_ptr<IPicture> CreateSvg(int nWidth, int nHeight)
-{
-    auto pPicture = std::make_unique<CVectorPicture>();
-    auto pGenerator = std::make_unique<QSvgGenerator>();
-    pGenerator->setOutputDevice(pPicture->Buffer());
-    pGenerator->setResolution(SVG_DPI);
-    pGenerator->setSize(QSize(nWidth, nHeight));
-    pGenerator->setViewBox(QRect(0, 0, nWidth, nHeight));
-    pGenerator->setTitle(QString::fromLatin1(PICTURE_TITLE));
-    if (!pPicture->Begin(std::move(pGenerator), nWidth, nHeight, false))
-        return nullptr;
-    return pPicture;
-}
-
 std::unique_ptr<IPicture> CreatePdf()
 {
     auto pPicture = std::make_unique<CVectorPicture>();
@@ -115,7 +99,7 @@ std::unique_ptr<IPicture> CQtPictureMaker::CreatePicture(EPictureFormat eFormat,
     if (nWidth < 1 || nHeight < 1)
         return nullptr;
     if (eFormat == EPictureFormat::Svg)
-        return CreateSvg(nWidth, nHeight);
+        return std::make_unique<CSvgPicture>(nWidth, nHeight, PICTURE_TITLE);
     auto pPng = std::make_unique<CPngPicture>(nWidth, nHeight);
     if (!pPng->IsValid())
         return nullptr;

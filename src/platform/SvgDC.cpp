@@ -1,0 +1,178 @@
+#include "platform/SvgDC.h"
+
+#include "platform/SvgText.h"
+#include "platform/TextCell.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+// The points of a polyline, through the middles of its pixels.
+void AppendPoints(std::string& strOut, const CPolyline& polyline)
+{
+    strOut += " points=\"";
+    for (const CPoint& pt : polyline)
+    {
+        if (&pt != &polyline.front())
+            strOut += ' ';
+        AppendNumber(strOut, pt.x + 0.5);
+        strOut += ',';
+        AppendNumber(strOut, pt.y + 0.5);
+    }
+    strOut += '"';
+}
+
+void AppendRect(std::string& strOut, int nLeft, int nTop, int nWidth, int nHeight)
+{
+    strOut += "<rect x=\"";
+    AppendNumber(strOut, nLeft);
+    strOut += "\" y=\"";
+    AppendNumber(strOut, nTop);
+    strOut += "\" width=\"";
+    AppendNumber(strOut, nWidth);
+    strOut += "\" height=\"";
+    AppendNumber(strOut, nHeight);
+    strOut += '"';
+}
+
+} // namespace
+
+int CSvgDC::GetDeviceCaps(int nIndex) const
+{
+    if (nIndex == HORZRES)
+        return m_nWidth;
+    if (nIndex == VERTRES)
+        return m_nHeight;
+    return 0;
+}
+
+const std::string& CSvgDC::Elements()
+{
+    m_lines.Flush();
+    return m_strElements;
+}
+
+void CSvgDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const CDeviceState& state)
+{
+    m_lines.Add(ptFrom, ptTo, pen, state);
+}
+
+std::string CSvgDC::ClipReference(const CDeviceState& state)
+{
+    if (!state.m_rcClip)
+        return {};
+    const CRect& rc = *state.m_rcClip;
+    auto it = std::find(m_arcClip.begin(), m_arcClip.end(), rc);
+    const std::string strId = std::to_string(std::distance(m_arcClip.begin(), it));
+    if (it == m_arcClip.end())
+    {
+        m_strElements.append("<clipPath id=\"c").append(strId).append("\">");
+        AppendRect(m_strElements, rc.left, rc.top, rc.Width(), rc.Height());
+        m_strElements += "/></clipPath>\n";
+        m_arcClip.push_back(rc);
+    }
+    return std::string(" clip-path=\"url(#c").append(strId).append(")\"");
+}
+
+void CSvgDC::WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen& pen,
+                            const CDeviceState& state)
+{
+    const bool bDotted = pen.m_nStyle == PS_DOT;
+    const std::string strClip = ClipReference(state);
+    m_strElements += "<g fill=\"none\" stroke-width=\"1\" stroke=\"";
+    AppendColour(m_strElements, ResultColour(pen.m_cr, state));
+    m_strElements += '"';
+    if (bDotted)
+    {
+        m_strElements += " stroke-dasharray=\"";
+        AppendNumber(m_strElements, DOT_LENGTH);
+        m_strElements += ',';
+        AppendNumber(m_strElements, DOT_LENGTH);
+        m_strElements += '"';
+    }
+    m_strElements.append(strClip).append(">\n");
+    for (const CPolyline& polyline : aPolylines)
+    {
+        // Dots and gaps; the gaps take the background colour when opaque. Each line is
+        // finished before the next begins, so where dotted lines cross, the later one shows.
+        if (bDotted && state.m_nBkMode == OPAQUE)
+        {
+            m_strElements += "<polyline stroke-dasharray=\"none\" stroke=\"";
+            AppendColour(m_strElements, ResultColour(state.m_crBk, state));
+            m_strElements += '"';
+            AppendPoints(m_strElements, polyline);
+            m_strElements += "/>\n";
+        }
+        m_strElements += "<polyline";
+        AppendPoints(m_strElements, polyline);
+        m_strElements += "/>\n";
+    }
+    m_strElements += "</g>\n";
+}
+
+void CSvgDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLORREF cr,
+                        const CDeviceState& state)
+{
+    m_lines.Flush();
+    // A rectangle clips by itself: what is left of it inside the clip.
+    if (state.m_rcClip)
+    {
+        nLeft = std::max(nLeft, state.m_rcClip->left);
+        nTop = std::max(nTop, state.m_rcClip->top);
+        nRight = std::min(nRight, state.m_rcClip->right);
+        nBottom = std::min(nBottom, state.m_rcClip->bottom);
+    }
+    if (nRight <= nLeft || nBottom <= nTop)
+        return;
+    AppendRect(m_strElements, nLeft, nTop, nRight - nLeft, nBottom - nTop);
+    m_strElements += " fill=\"";
+    AppendColour(m_strElements, ResultColour(cr, state));
+    m_strElements += "\"/>\n";
+}
+
+void CSvgDC::DeviceText(CPoint pt, const std::string& strText, const CFont& font, int nPixelHeight,
+                        const CDeviceState& state)
+{
+    m_lines.Flush();
+    const CTextCell cell = ArialTextCell(strText, nPixelHeight);
+    // The clip applies outside the turn, in device pixels.
+    const std::string strClip = ClipReference(state);
+    if (!strClip.empty())
+        m_strElements.append("<g").append(strClip).append(">\n");
+    // The cell's top-left at the point, turned about it by the escapement, which counts
+    // counter-clockwise on the page while SVG turns clockwise.
+    m_strElements += "<g transform=\"translate(";
+    AppendNumber(m_strElements, pt.x);
+    m_strElements += ' ';
+    AppendNumber(m_strElements, pt.y);
+    m_strElements += ')';
+    if (font.m_nEscapement != 0)
+    {
+        m_strElements += " rotate(";
+        AppendNumber(m_strElements, -font.m_nEscapement / 10.0);
+        m_strElements += ')';
+    }
+    m_strElements += "\">\n";
+    if (state.m_nBkMode == OPAQUE)
+    {
+        AppendRect(m_strElements, 0, 0, cell.m_nWidth, cell.m_nHeight);
+        m_strElements += " fill=\"";
+        AppendColour(m_strElements, state.m_crBk);
+        m_strElements += "\"/>\n";
+    }
+    // Black, whatever the raster operation.
+    m_strElements += "<text x=\"0\" y=\"";
+    AppendNumber(m_strElements, cell.m_nAscent);
+    m_strElements += "\" font-size=\"";
+    AppendNumber(m_strElements, nPixelHeight);
+    m_strElements += '"';
+    if (font.m_nWeight >= 700)
+        m_strElements += " font-weight=\"bold\"";
+    m_strElements += " fill=\"#000000\" xml:space=\"preserve\">";
+    AppendXmlText(m_strElements, strText);
+    m_strElements += "</text>\n</g>\n";
+    if (!strClip.empty())
+        m_strElements += "</g>\n";
+}
