@@ -1,5 +1,6 @@
 #include "platform/SvgDC.h"
 
+#include "platform/ClipPolyline.h"
 #include "platform/SvgText.h"
 #include "platform/TextCell.h"
 
@@ -9,17 +10,16 @@
 namespace
 {
 
-// The points of a polyline, through the middles of its pixels.
-void AppendPoints(std::string& strOut, const CPolyline& polyline)
+void AppendPoints(std::string& strOut, const std::vector<CPointD>& apt)
 {
     strOut += " points=\"";
-    for (const CPoint& pt : polyline)
+    for (const CPointD& pt : apt)
     {
-        if (&pt != &polyline.front())
+        if (&pt != &apt.front())
             strOut += ' ';
-        AppendNumber(strOut, pt.x + 0.5);
+        AppendNumber(strOut, pt.x);
         strOut += ',';
-        AppendNumber(strOut, pt.y + 0.5);
+        AppendNumber(strOut, pt.y);
     }
     strOut += '"';
 }
@@ -35,6 +35,17 @@ void AppendRect(std::string& strOut, int nLeft, int nTop, int nWidth, int nHeigh
     strOut += "\" height=\"";
     AppendNumber(strOut, nHeight);
     strOut += '"';
+}
+
+// The polyline through the middles of its pixels, cut to the clip when there is one.
+std::vector<CClippedPiece> Pieces(const CPolyline& polyline, const CDeviceState& state)
+{
+    if (state.m_rcClip)
+        return ClipPolyline(polyline, *state.m_rcClip);
+    CClippedPiece whole;
+    for (const CPoint& pt : polyline)
+        whole.m_apt.push_back({pt.x + 0.5, pt.y + 0.5});
+    return {whole};
 }
 
 } // namespace
@@ -68,9 +79,10 @@ std::string CSvgDC::ClipReference(const CDeviceState& state)
     const std::string strId = std::to_string(std::distance(m_arcClip.begin(), it));
     if (it == m_arcClip.end())
     {
-        m_strElements.append("<clipPath id=\"c").append(strId).append("\">");
+        // In definitions, so that a viewer that cannot clip at least does not draw it.
+        m_strElements.append("<defs><clipPath id=\"c").append(strId).append("\">");
         AppendRect(m_strElements, rc.left, rc.top, rc.Width(), rc.Height());
-        m_strElements += "/></clipPath>\n";
+        m_strElements += "/></clipPath></defs>\n";
         m_arcClip.push_back(rc);
     }
     return std::string(" clip-path=\"url(#c").append(strId).append(")\"");
@@ -80,7 +92,33 @@ void CSvgDC::WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen
                             const CDeviceState& state)
 {
     const bool bDotted = pen.m_nStyle == PS_DOT;
-    const std::string strClip = ClipReference(state);
+    std::string strLines;
+    for (const CPolyline& polyline : aPolylines)
+        for (const CClippedPiece& piece : Pieces(polyline, state))
+        {
+            // Dots and gaps; the gaps take the background colour when opaque. Each line is
+            // finished before the next begins, so where dotted lines cross, the later one
+            // shows.
+            if (bDotted && state.m_nBkMode == OPAQUE)
+            {
+                strLines += "<polyline stroke-dasharray=\"none\" stroke=\"";
+                AppendColour(strLines, ResultColour(state.m_crBk, state));
+                strLines += '"';
+                AppendPoints(strLines, piece.m_apt);
+                strLines += "/>\n";
+            }
+            strLines += "<polyline";
+            if (bDotted && piece.m_dFrom > 0.0)
+            {
+                strLines += " stroke-dashoffset=\"";
+                AppendNumber(strLines, piece.m_dFrom);
+                strLines += '"';
+            }
+            AppendPoints(strLines, piece.m_apt);
+            strLines += "/>\n";
+        }
+    if (strLines.empty())
+        return;
     m_strElements += "<g fill=\"none\" stroke-width=\"1\" stroke=\"";
     AppendColour(m_strElements, ResultColour(pen.m_cr, state));
     m_strElements += '"';
@@ -92,24 +130,7 @@ void CSvgDC::WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen
         AppendNumber(m_strElements, DOT_LENGTH);
         m_strElements += '"';
     }
-    m_strElements.append(strClip).append(">\n");
-    for (const CPolyline& polyline : aPolylines)
-    {
-        // Dots and gaps; the gaps take the background colour when opaque. Each line is
-        // finished before the next begins, so where dotted lines cross, the later one shows.
-        if (bDotted && state.m_nBkMode == OPAQUE)
-        {
-            m_strElements += "<polyline stroke-dasharray=\"none\" stroke=\"";
-            AppendColour(m_strElements, ResultColour(state.m_crBk, state));
-            m_strElements += '"';
-            AppendPoints(m_strElements, polyline);
-            m_strElements += "/>\n";
-        }
-        m_strElements += "<polyline";
-        AppendPoints(m_strElements, polyline);
-        m_strElements += "/>\n";
-    }
-    m_strElements += "</g>\n";
+    m_strElements.append(">\n").append(strLines).append("</g>\n");
 }
 
 void CSvgDC::DeviceFill(int nLeft, int nTop, int nRight, int nBottom, COLORREF cr,

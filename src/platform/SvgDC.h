@@ -11,7 +11,9 @@
 // (platform/PolylineGatherer.h gathers them), fills are rectangles, texts are text in Arial
 // laid out with the face's own metrics (platform/TextCell.h). There are no pixels to combine,
 // so exclusive-or draws the colour it gives over the background colour in force, which is the
-// plot's background wherever the graph uses it. A clip rectangle becomes a clip path.
+// plot's background wherever the graph uses it. Lines and fills are cut to the clip rectangle
+// (so that a viewer that cannot clip, as Qt's own cannot, shows them as drawn); text is
+// clipped by a clip path.
 class CSvgDC : public CDC
 {
 public:
@@ -34,7 +36,7 @@ protected:
 private:
     void WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen& pen,
                         const CDeviceState& state);
-    // ` clip-path="url(#cN)"` for the state's clip rectangle, whose clip path is written first
+    // ` clip-path="url(#cN)"` for the state's clip rectangle, whose clip path is written
     // the first time it is used; empty without a clip.
     std::string ClipReference(const CDeviceState& state);
 

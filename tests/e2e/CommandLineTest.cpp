@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace
@@ -131,8 +132,8 @@ TEST_F(CommandLineTest, HelpVersionAndUsageErrors)
 }
 
 // The windowless modes start in a process that never loads the widget and printing libraries:
-// the window is a program of its own.
-TEST_F(CommandLineTest, TheProgramNeedsNoWidgetOrPrintingLibrary)
+// the window is a program of its own. The SVG is the core's own writing, without Qt's.
+TEST_F(CommandLineTest, TheProgramNeedsNoWidgetPrintingOrSvgLibrary)
 {
     QProcess readelf;
     readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(ZRV_APP_PATH)});
@@ -141,6 +142,45 @@ TEST_F(CommandLineTest, TheProgramNeedsNoWidgetOrPrintingLibrary)
     EXPECT_TRUE(strDynamic.contains("[libQt6Gui.so")) << strDynamic.toStdString();
     EXPECT_FALSE(strDynamic.contains("[libQt6Widgets.so"));
     EXPECT_FALSE(strDynamic.contains("[libQt6PrintSupport.so"));
+    EXPECT_FALSE(strDynamic.contains("[libQt6Svg.so"));
+}
+
+// An SVG is written without a GUI application, a platform plugin or the font configuration:
+// the loader sees no plugin and fontconfig, pointed at a file that is not there, never
+// complains. Text that XML gives a meaning to, or that lies beyond ASCII, comes back as it was.
+TEST_F(CommandLineTest, SvgNeedsNoPlatformOrFontsAndHoldsAnyText)
+{
+    const QString strTest = Write(QStringLiteral("wing & <flap>.ZRV"),
+                                  "ZRV\r\nUnits= English\r\nCd Area = 1.000000 sq.in.\r\n"
+                                  "Comment Text=\r\n[\r\nFlap \"down\" & <out> at 20\xB0\r\n"
+                                  "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n]\r\n"
+                                  "Wind, Lift, Drag=\r\n[\r\n+10, +0.100000, +0.050000\r\n"
+                                  "+20.5, +0.300000, +0.120000\r\n]\r\n");
+    QProcessEnvironment env = WindowlessEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), PathOf(QStringLiteral("no-fonts.conf")));
+    const QString strOut = PathOf(QStringLiteral("run.svg"));
+    const CProgramRun run = RunProgram(
+        {QStringLiteral("--export"), strOut, QStringLiteral("--overlay"), strTest, m_strTest}, env,
+        30000);
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_FALSE(run.m_strErr.contains("/platforms/")) << "a platform plugin was loaded";
+    EXPECT_FALSE(run.m_strErr.contains("Fontconfig")) << run.m_strErr.toStdString();
+
+    QFile svg(strOut);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(svg.readAll());
+    QStringList astrTexts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QStringLiteral("text"))
+            astrTexts << xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(astrTexts.contains(QStringLiteral("wing & <flap>.ZRV")))
+        << astrTexts.join('|').toStdString();
+    EXPECT_TRUE(astrTexts.contains(QStringLiteral("Flap \"down\" & <out> at 20\u00B0")))
+        << astrTexts.join('|').toStdString();
 }
 
 // A program copied without its window program still does its windowless work, and for the

@@ -1,18 +1,20 @@
-// The graph exported as pictures through the Qt devices: the PNG is the window's picture,
-// the SVG and the PDF are vectors with their text as text; printing goes the same way; File,
+// The graph exported as pictures through the program's devices: the PNG is the window's
+// picture, the SVG (the core's writer) draws the same lines, the SVG and the PDF are vectors
+// with their text as text; printing goes the same way; File,
 // Export from the real window; a test named on the command line.
 #include "../unit/GraphTestSupport.h"
 #include "MainFrameKeys.h"
 #include "ModalDriver.h"
+#include "RenderedSvg.h"
 
-#include "base/CommandIds.h"
-#include "view/Export.h"
 #include "app/CommandLine.h"
+#include "base/CommandIds.h"
 #include "qt/MainFrame.h"
 #include "qt/QtDC.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintSurface.h"
 #include "qt/QtUserInterface.h"
+#include "view/Export.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -125,6 +127,18 @@ TEST_F(ExportPictureTest, SvgIsXmlWithPathsAndTheTitlesAsText)
     EXPECT_FALSE(astrElements.contains(QStringLiteral("image")));
     EXPECT_NE(Export(EExportFormat::Svg, 1200, 900).find("viewBox=\"0 0 1200 900\""),
               std::string::npos);
+}
+
+// The SVG draws the PNG's picture: curves, overlay, grid, ticks and frame on the same pixels
+// (RenderedSvg.h says how closely).
+TEST_F(ExportPictureTest, SvgDrawsThePngsLines)
+{
+    const QImage png =
+        QImage::fromData(QByteArray::fromStdString(Export(EExportFormat::Png, 1000, 800)), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    const QStringList astrDiffer =
+        LinesThatDiffer(QByteArray::fromStdString(Export(EExportFormat::Svg, 1000, 800)), png);
+    EXPECT_TRUE(astrDiffer.isEmpty()) << astrDiffer.mid(0, 20).join(QChar(' ')).toStdString();
 }
 
 TEST_F(ExportPictureTest, VectorsDrawWhatExclusiveOrShowsOverTheBackground)
