@@ -37,6 +37,10 @@ void AppendRect(std::string& strOut, int nLeft, int nTop, int nWidth, int nHeigh
     strOut += '"';
 }
 
+// A line starts in the middle of its first pixel, half a pixel into its first dot: so the dots
+// cover the pixels the window's dots light.
+constexpr double DOT_PHASE = 0.5;
+
 // The polyline through the middles of its pixels, cut to the clip when there is one.
 std::vector<CClippedPiece> Pieces(const CPolyline& polyline, const CDeviceState& state)
 {
@@ -111,7 +115,7 @@ void CSvgDC::WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen
             if (bDotted && piece.m_dFrom > 0.0)
             {
                 strLines += " stroke-dashoffset=\"";
-                AppendNumber(strLines, piece.m_dFrom);
+                AppendNumber(strLines, DOT_PHASE + piece.m_dFrom);
                 strLines += '"';
             }
             AppendPoints(strLines, piece.m_apt);
@@ -128,6 +132,8 @@ void CSvgDC::WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen
         AppendNumber(m_strElements, DOT_LENGTH);
         m_strElements += ',';
         AppendNumber(m_strElements, DOT_LENGTH);
+        m_strElements += "\" stroke-dashoffset=\"";
+        AppendNumber(m_strElements, DOT_PHASE);
         m_strElements += '"';
     }
     m_strElements.append(">\n").append(strLines).append("</g>\n");

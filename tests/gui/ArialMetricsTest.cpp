@@ -21,7 +21,9 @@ TEST(ArialMetrics, AreThoseOfTheFontQtFinds)
             const CTextCell cell = ArialTextCell(pszText, nPixelHeight);
             EXPECT_EQ(cell.m_nAscent, metrics.ascent()) << nPixelHeight;
             EXPECT_EQ(cell.m_nHeight, metrics.height()) << nPixelHeight;
-            EXPECT_EQ(cell.m_nWidth, metrics.horizontalAdvance(QString::fromLatin1(pszText)))
+            // The table holds each advance to the nearest thousandth of an em: a text of a few
+            // dozen characters at these sizes comes out within a pixel of the sum Qt makes.
+            EXPECT_NEAR(cell.m_nWidth, metrics.horizontalAdvance(QString::fromLatin1(pszText)), 1)
                 << pszText << " " << nPixelHeight;
         }
 }

@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -31,25 +32,14 @@ std::set<QRgb> Palette(const QByteArray& strSvg)
     return aColours;
 }
 
-QRgb NearestOf(const std::set<QRgb>& aPalette, QRgb rgb)
-{
-    auto Distance = [rgb](QRgb c) {
-        const int dr = qRed(c) - qRed(rgb);
-        const int dg = qGreen(c) - qGreen(rgb);
-        const int db = qBlue(c) - qBlue(rgb);
-        return dr * dr + dg * dg + db * db;
-    };
-    return *std::min_element(aPalette.begin(), aPalette.end(),
-                             [&](QRgb a, QRgb b) { return Distance(a) < Distance(b); });
-}
-
-// Where the SVG's text draws, MARGIN pixels around.
+// Where the SVG's text draws, MARGIN pixels around: Qt's raster engine places turned glyphs a
+// few pixels across their baseline from where a vector viewer puts them.
 std::vector<bool> TextMask(const QByteArray& strSvg, const QImage& rendered)
 {
     QString strNoText = QString::fromUtf8(strSvg);
     strNoText.remove(QRegularExpression(QStringLiteral("<text[^>]*>[^<]*</text>")));
     const QImage withoutText = Render(strNoText.toUtf8(), rendered.size());
-    constexpr int MARGIN = 3;
+    constexpr int MARGIN = 5;
     const int nWidth = rendered.width();
     const int nHeight = rendered.height();
     std::vector<bool> abMask(size_t(nWidth * nHeight), false);
@@ -63,18 +53,9 @@ std::vector<bool> TextMask(const QByteArray& strSvg, const QImage& rendered)
     return abMask;
 }
 
-// True when the colour is at (x, y) of the image or one pixel from it.
-bool Near(const QImage& image, int x, int y, QRgb rgb)
-{
-    for (int v = std::max(0, y - 1); v <= std::min(image.height() - 1, y + 1); ++v)
-        for (int u = std::max(0, x - 1); u <= std::min(image.width() - 1, x + 1); ++u)
-            if (image.pixel(u, v) == rgb)
-                return true;
-    return false;
-}
-
-// True when rgb is a mix of a and b, as a smoothed edge mixes a line with what lies under it.
-bool Mixes(QRgb rgb, QRgb a, QRgb b)
+// How much of a there is in rgb when rgb is a mix of a and b, as a smoothed edge mixes a line
+// with what lies under it; -1 when it is no such mix.
+double WeightIn(QRgb rgb, QRgb a, QRgb b)
 {
     const double adS[] = {double(qRed(rgb)), double(qGreen(rgb)), double(qBlue(rgb))};
     const double adA[] = {double(qRed(a)), double(qGreen(a)), double(qBlue(a))};
@@ -95,21 +76,17 @@ bool Mixes(QRgb rgb, QRgb a, QRgb b)
     }
     // A few levels a channel: the renderer's rounding of its coverage.
     constexpr double TOLERANCE = 6.0;
-    return dDistance <= TOLERANCE * TOLERANCE;
+    return dDistance <= TOLERANCE * TOLERANCE ? 1.0 - dT : -1.0;
 }
 
-// True when rgb is a colour of the image at (x, y) or one pixel from it, or a mix of two.
-bool MixNear(const QImage& image, int x, int y, QRgb rgb)
+// The colours of the image at (x, y) and up to nReach pixels from it.
+std::set<QRgb> ColoursNear(const QImage& image, int x, int y, int nReach)
 {
     std::set<QRgb> aNear;
-    for (int v = std::max(0, y - 1); v <= std::min(image.height() - 1, y + 1); ++v)
-        for (int u = std::max(0, x - 1); u <= std::min(image.width() - 1, x + 1); ++u)
+    for (int v = std::max(0, y - nReach); v <= std::min(image.height() - 1, y + nReach); ++v)
+        for (int u = std::max(0, x - nReach); u <= std::min(image.width() - 1, x + nReach); ++u)
             aNear.insert(image.pixel(u, v) | 0xFF000000);
-    for (QRgb a : aNear)
-        for (QRgb b : aNear)
-            if (Mixes(rgb, a, b))
-                return true;
-    return false;
+    return aNear;
 }
 
 QString Hex(QRgb rgb)
@@ -121,30 +98,72 @@ QString Hex(QRgb rgb)
 
 QStringList LinesThatDiffer(const QByteArray& strSvg, const QImage& png)
 {
-    const QImage rendered = Render(strSvg, png.size());
+    constexpr int REACH = 2;
+    const QImage svg = Render(strSvg, png.size());
     const std::set<QRgb> aPalette = Palette(strSvg);
-    QImage svg = rendered;
-    for (int y = 0; y < svg.height(); ++y)
-        for (int x = 0; x < svg.width(); ++x)
-            svg.setPixel(x, y, NearestOf(aPalette, rendered.pixel(x, y)));
-    const std::vector<bool> abText = TextMask(strSvg, rendered);
+    const std::vector<bool> abText = TextMask(strSvg, svg);
+    auto Crisp = [&](int x, int y) {
+        for (QRgb rgb : ColoursNear(svg, x, y, 1))
+            if (aPalette.count(rgb) == 0)
+                return false;
+        return true;
+    };
 
     QStringList astrDiffer;
+    std::map<QRgb, int> anUndrawn; // pixels of each PNG colour the SVG never draws
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x)
         {
             const QRgb rgbPng = png.pixel(x, y) | 0xFF000000;
-            const QRgb rgbSvg = rendered.pixel(x, y) | 0xFF000000;
-            if (abText[size_t(y * png.width() + x)] || rgbPng == rgbSvg ||
-                aPalette.count(rgbPng) == 0)
+            const QRgb rgbSvg = svg.pixel(x, y) | 0xFF000000;
+            if (abText[size_t(y * png.width() + x)] || rgbPng == rgbSvg)
                 continue;
-            // What the SVG shows is what the PNG shows there, or a mix of it near there; what
-            // the PNG shows the SVG shows within a pixel, or mostly covers a pixel with.
-            if (!MixNear(png, x, y, rgbSvg) || !Near(svg, x, y, rgbPng))
+            if (aPalette.count(rgbPng) == 0)
+            {
+                ++anUndrawn[rgbPng];
+                continue;
+            }
+            bool bAgree = false;
+            // Where the renderer smoothed nothing, the pixels are the same, but for the last
+            // pixel of a hairline, which its middle cuts in half.
+            if (Crisp(x, y))
+            {
+                const std::set<QRgb> aPngNear = ColoursNear(png, x, y, 1);
+                for (QRgb a : aPngNear)
+                    for (QRgb b : aPngNear)
+                        bAgree = bAgree || std::abs(WeightIn(rgbSvg, a, b) - 0.5) < 0.1;
+            }
+            else
+            {
+                // Where lines cross, smoothing mixes three colours or more; not compared.
+                const std::set<QRgb> aPngNear = ColoursNear(png, x, y, REACH);
+                if (aPngNear.size() > 2)
+                    continue;
+                // What the SVG shows is a colour the PNG shows near there, mixed with another
+                // the SVG draws; what the PNG shows is the larger part of a pixel of the SVG
+                // near there, mixed with what the PNG shows near there.
+                bool bSvgInPng = false;
+                for (QRgb a : aPngNear)
+                    for (QRgb b : aPalette)
+                        bSvgInPng = bSvgInPng || WeightIn(rgbSvg, a, b) >= 0.0;
+                bool bPngInSvg = false;
+                for (QRgb s : ColoursNear(svg, x, y, REACH))
+                    for (QRgb b : aPngNear)
+                        bPngInSvg = bPngInSvg || WeightIn(s, rgbPng, b) >= 0.4;
+                bAgree = bSvgInPng && bPngInSvg;
+            }
+            if (!bAgree)
                 astrDiffer << QStringLiteral("(%1,%2) png %3 svg %4")
                                   .arg(x)
                                   .arg(y)
                                   .arg(Hex(rgbPng), Hex(rgbSvg));
         }
+    // Exclusive-or crossings are a few pixels each; a line's worth is a colour gone.
+    constexpr int LINE_PIXELS = 50;
+    for (const auto& [rgb, nPixels] : anUndrawn)
+        if (nPixels >= LINE_PIXELS)
+            astrDiffer << QStringLiteral("png %1 on %2 pixels, in no colour of the SVG")
+                              .arg(Hex(rgb))
+                              .arg(nPixels);
     return astrDiffer;
 }

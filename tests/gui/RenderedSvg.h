@@ -9,11 +9,15 @@
 // the two pictures do not show the same lines, one line a place; empty when they agree.
 //
 // Hairlines through pixel middles cover the PNG's very pixels where they run along a row or a
-// column; the renderer smooths their edges, so each of its pixels counts as the colour of the
-// SVG's own nearest it (a line's colour where the line covers more of the pixel than what lies
-// under it). A sloping stretch may take the next pixel where the PNG's stepping took this one,
-// so a colour found within one pixel in the other picture agrees. A PNG pixel of a colour the
-// SVG never draws is where an exclusive-or curve crosses another line: the pixels combine
-// there, while a vector draws the curve's own colour; those are left out. Text is left out a
-// few pixels around each glyph: the two rasterisers place and shade glyphs differently.
+// column, but for the last pixel, which the line's end cuts in half: where the renderer
+// smoothed nothing, the pixels must be the same. It smooths the edges of sloping lines, mixing the
+// line's colour with what lies under it, and may take the next pixel where the PNG's stepping took
+// this one. So each SVG pixel must be a colour the PNG has within two pixels, or a mix of one with
+// another colour the SVG draws (what lies under it), and each PNG colour must make up at least 40%
+// of a pixel of the SVG within two pixels (a line halfway between two columns covers each about
+// half). Where lines cross, smoothing mixes three colours or more, and a PNG pixel of a colour the
+// SVG never draws is where an exclusive-or curve crosses another line (the pixels combine there,
+// while a vector draws the curve's own colour): those are not compared, unless such a colour
+// covers a line's worth of pixels. Text is left out a few pixels around each glyph: the two
+// rasterisers place and shade glyphs differently.
 QStringList LinesThatDiffer(const QByteArray& strSvg, const QImage& png);
