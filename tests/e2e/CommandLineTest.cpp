@@ -147,7 +147,8 @@ TEST_F(CommandLineTest, TheProgramNeedsNoWidgetPrintingOrSvgLibrary)
 
 // An SVG is written without a GUI application, a platform plugin or the font configuration:
 // the loader sees no plugin and fontconfig, pointed at a file that is not there, never
-// complains. Text that XML gives a meaning to, or that lies beyond ASCII, comes back as it was.
+// complains. Text that XML gives a meaning to, or that lies beyond ASCII, comes back as it was:
+// the test's comment, and its file name in the legend of the overlay.
 TEST_F(CommandLineTest, SvgNeedsNoPlatformOrFontsAndHoldsAnyText)
 {
     const QString strTest = Write(QStringLiteral("wing & <flap>.ZRV"),
@@ -162,7 +163,7 @@ TEST_F(CommandLineTest, SvgNeedsNoPlatformOrFontsAndHoldsAnyText)
     env.insert(QStringLiteral("FONTCONFIG_FILE"), PathOf(QStringLiteral("no-fonts.conf")));
     const QString strOut = PathOf(QStringLiteral("run.svg"));
     const CProgramRun run = RunProgram(
-        {QStringLiteral("--export"), strOut, QStringLiteral("--overlay"), strTest, m_strTest}, env,
+        {QStringLiteral("--export"), strOut, QStringLiteral("--overlay"), strTest, strTest}, env,
         30000);
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_FALSE(run.m_strErr.contains("/platforms/")) << "a platform plugin was loaded";
