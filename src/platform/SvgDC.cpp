@@ -26,15 +26,11 @@ void AppendPoints(std::string& strOut, const std::vector<CPointD>& apt)
 
 void AppendRect(std::string& strOut, int nLeft, int nTop, int nWidth, int nHeight)
 {
-    strOut += "<rect x=\"";
-    AppendNumber(strOut, nLeft);
-    strOut += "\" y=\"";
-    AppendNumber(strOut, nTop);
-    strOut += "\" width=\"";
-    AppendNumber(strOut, nWidth);
-    strOut += "\" height=\"";
-    AppendNumber(strOut, nHeight);
-    strOut += '"';
+    strOut += "<rect";
+    AppendAttribute(strOut, "x", nLeft);
+    AppendAttribute(strOut, "y", nTop);
+    AppendAttribute(strOut, "width", nWidth);
+    AppendAttribute(strOut, "height", nHeight);
 }
 
 // A line starts in the middle of its first pixel, half a pixel into its first dot: so the dots
@@ -113,11 +109,7 @@ void CSvgDC::WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen
             }
             strLines += "<polyline";
             if (bDotted && piece.m_dFrom > 0.0)
-            {
-                strLines += " stroke-dashoffset=\"";
-                AppendNumber(strLines, DOT_PHASE + piece.m_dFrom);
-                strLines += '"';
-            }
+                AppendAttribute(strLines, "stroke-dashoffset", DOT_PHASE + piece.m_dFrom);
             AppendPoints(strLines, piece.m_apt);
             strLines += "/>\n";
         }
@@ -132,9 +124,8 @@ void CSvgDC::WritePolylines(const std::vector<CPolyline>& aPolylines, const CPen
         AppendNumber(m_strElements, DOT_LENGTH);
         m_strElements += ',';
         AppendNumber(m_strElements, DOT_LENGTH);
-        m_strElements += "\" stroke-dashoffset=\"";
-        AppendNumber(m_strElements, DOT_PHASE);
         m_strElements += '"';
+        AppendAttribute(m_strElements, "stroke-dashoffset", DOT_PHASE);
     }
     m_strElements.append(">\n").append(strLines).append("</g>\n");
 }
@@ -190,11 +181,9 @@ void CSvgDC::DeviceText(CPoint pt, const std::string& strText, const CFont& font
         m_strElements += "\"/>\n";
     }
     // Black, whatever the raster operation.
-    m_strElements += "<text x=\"0\" y=\"";
-    AppendNumber(m_strElements, cell.m_nAscent);
-    m_strElements += "\" font-size=\"";
-    AppendNumber(m_strElements, nPixelHeight);
-    m_strElements += '"';
+    m_strElements += "<text x=\"0\"";
+    AppendAttribute(m_strElements, "y", cell.m_nAscent);
+    AppendAttribute(m_strElements, "font-size", nPixelHeight);
     if (font.m_nWeight >= 700)
         m_strElements += " font-weight=\"bold\"";
     m_strElements += " fill=\"#000000\" xml:space=\"preserve\">";

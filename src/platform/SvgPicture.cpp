@@ -16,11 +16,10 @@ std::string CSvgPicture::Finish()
     std::string strSvg;
     strSvg.reserve(strElements.size() + 512);
     strSvg += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
-    AppendNumber(strSvg, nWidth);
-    strSvg += "\" height=\"";
-    AppendNumber(strSvg, nHeight);
-    strSvg += "\" viewBox=\"0 0 ";
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    AppendAttribute(strSvg, "width", nWidth);
+    AppendAttribute(strSvg, "height", nHeight);
+    strSvg += " viewBox=\"0 0 ";
     AppendNumber(strSvg, nWidth);
     strSvg += ' ';
     AppendNumber(strSvg, nHeight);

@@ -41,6 +41,15 @@ void AppendNumber(std::string& strOut, double dValue)
     strOut.append(szNumber, result.ptr);
 }
 
+void AppendAttribute(std::string& strOut, std::string_view strName, double dValue)
+{
+    strOut += ' ';
+    strOut += strName;
+    strOut += "=\"";
+    AppendNumber(strOut, dValue);
+    strOut += '"';
+}
+
 void AppendColour(std::string& strOut, COLORREF cr)
 {
     static const char HEX[] = "0123456789abcdef";

@@ -12,5 +12,7 @@
 void AppendXmlText(std::string& strOut, std::string_view strWindows1252);
 // The shortest text that reads back as the number, '.' the decimal point whatever the locale.
 void AppendNumber(std::string& strOut, double dValue);
+// ` name="number"`.
+void AppendAttribute(std::string& strOut, std::string_view strName, double dValue);
 // "#rrggbb".
 void AppendColour(std::string& strOut, COLORREF cr);
