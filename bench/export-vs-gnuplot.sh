@@ -41,5 +41,11 @@ for format in png svg pdf; do
 done
 
 echo "load: $(uptime | sed 's/.*load average: //')"
-hyperfine -N --warmup 5 --min-runs 40 --export-markdown "$build/export-vs-gnuplot.md" "${commands[@]}"
+hyperfine -N --warmup 5 --min-runs 40 --export-json "$work/times.json" "${commands[@]}"
 echo "load: $(uptime | sed 's/.*load average: //')"
+# Mean, minimum and CPU time (user + system) in milliseconds: with other work on the machine,
+# the last two say more than the mean.
+jq -r '"| | mean | min | user + system |", "|:---|---:|---:|---:|",
+       (.results[] | [.command, .mean, .min, .user + .system]
+        | "| \(.[0]) | \(.[1:] | map(. * 10000 | round / 10 | tostring) | join(" | ")) |")' \
+    "$work/times.json" | tee "$build/export-vs-gnuplot.md"

@@ -2,7 +2,7 @@
 # Sourced by run.sh, test.sh, package.sh and check-package.sh.
 
 # What bench/export-vs-gnuplot.sh needs besides the build; not the tests'.
-ZRV_BENCH_PACKAGES="hyperfine gnuplot-nox"
+ZRV_BENCH_PACKAGES="hyperfine gnuplot-nox jq"
 
 zrv_install_packages() {
     local wanted="g++ cmake make pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
