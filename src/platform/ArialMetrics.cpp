@@ -2,6 +2,7 @@
 // do not edit.
 #include "platform/ArialMetrics.h"
 
+// clang-format off
 const CFaceMetrics g_arialMetrics = {
     905.273, 211.914,
     {
@@ -23,3 +24,4 @@ const CFaceMetrics g_arialMetrics = {
         556, 556, 556, 556, 556, 556, 556, 549, 611, 556, 556, 556, 556, 500, 556, 500,
     },
 };
+// clang-format on
