@@ -45,7 +45,7 @@ hyperfine -N --warmup 5 --min-runs 40 --export-json "$work/times.json" "${comman
 echo "load: $(uptime | sed 's/.*load average: //')"
 # Mean, minimum and CPU time (user + system) in milliseconds: with other work on the machine,
 # the last two say more than the mean.
-jq -r '"| | mean | min | user + system |", "|:---|---:|---:|---:|",
-       (.results[] | [.command, .mean, .min, .user + .system]
-        | "| \(.[0]) | \(.[1:] | map(. * 10000 | round / 10 | tostring) | join(" | ")) |")' \
+jq -r 'def ms: . * 10000 | round / 10 | tostring | if test("[.]") then . else . + ".0" end;
+       "| | mean | min | user + system |", "|:---|---:|---:|---:|",
+       (.results[] | "| \(.command) | \([.mean, .min, .user + .system] | map(ms) | join(" | ")) |")' \
     "$work/times.json" | tee "$build/export-vs-gnuplot.md"
