@@ -1,5 +1,6 @@
 // The wind this program did not command: found running when it takes hold of the instrument,
-// or of unknown state once the user has given up on the link.
+// or of unknown state once the user has given up on the link; and the wind it did command
+// when it lets go of the instrument past its orderly end.
 #include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "model/WindSpeed.h"
@@ -35,4 +36,22 @@ void CZRVView::OnLinkGivenUp()
     theCommLink.m_bReturnToZero = 0;
     m_strAtRestText.clear();
     SetStatusText(LINK_LOST_TEXT);
+}
+
+void CZRVView::StopWindOnLettingGo()
+{
+    // Stop Wind was sent (the wind returning to zero is watched) or the wind is at rest.
+    if (m_dTargetSpeed <= 0 && m_dRampSpeed <= 0 &&
+        (theCommLink.m_bRunning == 0 || theCommLink.m_bReturnToZero != 0))
+        return;
+    if (theCommLink.m_bAlive != 0 && theCommLink.ShortenTimeouts())
+        SendStopWind(0);
+    else if (theCommLink.BeginLastAttempt())
+    {
+        SendStopWind(0);
+        theCommLink.EndLastAttempt();
+    }
+    theCommLink.m_bReturnToZero = 1;
+    m_dTargetSpeed = 0;
+    m_dRampSpeed = 0;
 }

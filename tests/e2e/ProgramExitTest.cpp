@@ -1,8 +1,8 @@
 // The whole program under a virtual X server against zrv-sim: however it ends during a run,
-// the instrument is told to stop and watched until it says stopped; a signal while it starts
-// ends it with the signal's status; the next start stops the wind a killed program left
-// running; a run survives kill -9 in its recovery copy; and giving up on a silent instrument
-// still tries to stop its wind.
+// the instrument is told to stop and watched until it says stopped, and told to stop even when
+// the X server dies under it; a signal while it starts ends it with the signal's status; the
+// next start stops the wind a killed program left running; a run survives kill -9 in its
+// recovery copy; and giving up on a silent instrument still tries to stop its wind.
 #include "ProgramProcess.h"
 #include "XServer.h"
 
@@ -150,6 +150,28 @@ TEST_F(ProgramExitE2eTest, ASilentInstrumentDoesNotKeepTheProgram)
     // Each exchange gives up after its time-outs; the wait itself after 15 s.
     EXPECT_LT(timer.elapsed(), 2000 + 15000);
     EXPECT_EQ(program.m_process.exitCode(), 128 + SIGTERM);
+}
+
+TEST_F(ProgramExitE2eTest, AnXServerThatDiesDuringARunStillLeavesTheWindStopped)
+{
+    StartSim({"--lag", "0.3"});
+    CProgram program(Environment());
+    StartRun(program);
+    // The window system ends the program itself, past the orderly way out.
+    m_x.Kill();
+    ASSERT_TRUE(program.m_process.waitForFinished(10000)) << "the program did not end";
+    EXPECT_EQ(program.m_process.exitStatus(), QProcess::NormalExit)
+        << program.m_process.readAllStandardError().toStdString();
+    const std::vector<std::string> astrStop = {"C", "O"};
+    const auto fnEndsWithStop = [&] {
+        const std::vector<std::string> astrCommands = Commands(Received());
+        return astrCommands.size() >= 2 &&
+               std::equal(astrStop.begin(), astrStop.end(), astrCommands.end() - 2);
+    };
+    QDeadlineTimer deadline(2000); // the instrument may still be reading the last bytes
+    while (!fnEndsWithStop() && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(fnEndsWithStop()) << "the last commands were not Stop Wind: " << Received();
 }
 
 // The recovery copies in a state folder.
