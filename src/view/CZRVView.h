@@ -188,9 +188,9 @@ public:
     bool BeginSpeedRequest(bool bZeroSpeedsBeforeAsking);
     // The program lets go of the instrument past its orderly end (the process exits from inside
     // a library, or the desktop goes with the wind still commanded): a wind it commanded and
-    // has not stopped, or one the instrument last reported running with no stop sent, gets
-    // Stop Wind's exchanges once, with short time-outs and no retry; nothing is drawn or waited
-    // for. A port an exchange has just lost (its box was open) is opened again for them.
+    // has not stopped gets Stop Wind's exchanges once, with short time-outs and no retry;
+    // nothing is drawn or waited for. A port an exchange has just lost (its box was open) is
+    // opened again for them.
     void StopWindOnLettingGo();
     // Stop Wind's exchanges (SendStopWind, then the end of the trace's motion); the smoothing
     // states and both speeds start again from rest.

@@ -40,9 +40,9 @@ void CZRVView::OnLinkGivenUp()
 
 void CZRVView::StopWindOnLettingGo()
 {
-    // Stop Wind was sent (the wind returning to zero is watched) or the wind is at rest.
-    if (m_dTargetSpeed <= 0 && m_dRampSpeed <= 0 &&
-        (theCommLink.m_bRunning == 0 || theCommLink.m_bReturnToZero != 0))
+    // Both speeds go to rest with every Stop Wind. The last status is no guide: after a lost
+    // link it is stale, and Stop Wind has already been tried.
+    if (m_dTargetSpeed <= 0 && m_dRampSpeed <= 0)
         return;
     if (theCommLink.m_bAlive != 0 && theCommLink.ShortenTimeouts())
         SendStopWind(0);

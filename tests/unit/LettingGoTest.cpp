@@ -59,7 +59,6 @@ INSTANTIATE_TEST_SUITE_P(States, LetGoStateTest,
                          ::testing::Values(CLetGoCase{"Commanded", true, 20, 20, 0, "CO"},
                                            CLetGoCase{"TargetAboveZero", false, 0.5, 0, 0, "CO"},
                                            CLetGoCase{"RampingDown", false, 0, 3.5, 0, "CO"},
-                                           CLetGoCase{"RunningWithNoStopSent", true, 0, 0, 0, "CO"},
                                            CLetGoCase{"StopWindSentAndWatched", true, 0, 0, 1, ""},
                                            CLetGoCase{"AtRest", false, 0, 0, 0, ""}),
                          [](const auto& info) { return std::string(info.param.m_pszName); });
@@ -105,6 +104,21 @@ TEST_F(LettingGoTest, AWaitThatTimedOutIsNotStoppedAgain)
     m_clock.Advance(SHUTDOWN_WAIT_MS);
     ASSERT_TRUE(exit.Tick(m_clock.GetTickCount()));
     Sent();
+    m_pView->StopWindOnLettingGo();
+    EXPECT_EQ(Sent(), "");
+}
+
+TEST_F(LettingGoTest, ALinkGivenUpHasHadItsOneAttempt)
+{
+    BlowAt20();
+    theCommLink.m_fnGivenUp = [this] { m_pView->OnLinkGivenUp(); };
+    Sent();
+    // The instrument falls silent; Cancel on "Communications Error!".
+    m_pDevice->m_fnRespond = nullptr;
+    m_ui.m_anAnswers = {IDCANCEL};
+    Tick();
+    ASSERT_EQ(theCommLink.m_bAlive, 0);
+    ASSERT_EQ(Sent(), "SCO");
     m_pView->StopWindOnLettingGo();
     EXPECT_EQ(Sent(), "");
 }
