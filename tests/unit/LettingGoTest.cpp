@@ -18,15 +18,6 @@ protected:
         theApp.m_pView = nullptr;
         RunViewTest::TearDown();
     }
-
-    // The wind at 20 mph, as the last status poll reported it.
-    void BlowAt20()
-    {
-        SetWindRunning(true);
-        Graph().m_dTargetSpeed = 20.0;
-        Graph().m_dRampSpeed = 20.0;
-        m_pView->StartSampling();
-    }
 };
 
 struct CLetGoCase
