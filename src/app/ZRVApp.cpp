@@ -51,6 +51,9 @@ bool CZRVApp::InitInstance()
 void CZRVApp::ExitInstance()
 {
     m_pSplash.reset();
+    // Whatever way the loop ended, a wind still commanded is stopped before the port goes.
+    if (m_pView != nullptr)
+        m_pView->StopWindOnLettingGo();
     m_pView = nullptr;
     theCommLink.m_hComm.reset();
 }

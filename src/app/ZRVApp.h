@@ -36,8 +36,8 @@ public:
     // was found.
     bool FindHeadlessInstrument();
     // The desktop is about to go: this object outlives it (it is a global), so what it holds
-    // of it (the splash window, the view's address, the open port) goes now. Start-up may
-    // have been cut short by a signal; any state will do.
+    // of it (the splash window, the view's address, the open port) goes now, a wind still
+    // commanded stopped first. Start-up may have been cut short by a signal; any state will do.
     void ExitInstance();
     // Called while the program has nothing else to do; true asks to be called again.
     bool OnIdle(int nCount);

@@ -102,6 +102,8 @@ void CBalanceDlg::ShowCheck()
                                              ": hang a known load on the " + strAxis +
                                              ", enter it and press Read.");
     SetDlgItemText(IDC_BALANCE_POINTS, PointsText());
+    // Drag is the last axis: there is no next one to offer.
+    ShowDlgItem(IDC_BALANCE_NEXT, eAxis == EBalanceAxis::Lift);
 }
 
 void CBalanceDlg::OnRead()

@@ -183,7 +183,7 @@ void CCommLink::GiveUp()
 
 bool CCommLink::BeginLastAttempt()
 {
-    if (OpenPort() == 0 || !m_hComm->SetCommTimeouts(LAST_ATTEMPT_TIMEOUTS))
+    if (OpenPort() == 0 || !ShortenTimeouts())
         return false;
     m_bAlive = 1;
     return true;
@@ -193,4 +193,9 @@ void CCommLink::EndLastAttempt()
 {
     m_bAlive = 0;
     m_hComm.reset();
+}
+
+bool CCommLink::ShortenTimeouts()
+{
+    return m_hComm && m_hComm->SetCommTimeouts(LAST_ATTEMPT_TIMEOUTS);
 }

@@ -42,6 +42,9 @@ public:
     // port and disables them again.
     bool BeginLastAttempt();
     void EndLastAttempt();
+    // The short time-outs of a last attempt on the port that is open, for exchanges that must
+    // not keep a program that is ending. False without an open port.
+    bool ShortenTimeouts();
 
     int m_nPort = 0;                      // n of the port COMn in use
     std::unique_ptr<ISerialPort> m_hComm; // the open port, null when closed

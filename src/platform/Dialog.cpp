@@ -67,6 +67,12 @@ void CDialog::SetDlgItemText(int nId, const std::string& strText)
         m_pControls->SetText(nId, strText);
 }
 
+void CDialog::ShowDlgItem(int nId, bool bShow)
+{
+    if (m_pControls != nullptr)
+        m_pControls->ShowItem(nId, bShow);
+}
+
 std::string CDialog::GetDlgItemText(int nId)
 {
     return m_pControls != nullptr ? m_pControls->GetText(nId) : std::string();

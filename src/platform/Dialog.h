@@ -23,6 +23,8 @@ public:
     // sets is never cut; DDV_MaxChars refuses it on OK when it is longer.
     virtual void SetLimitText(int nId, int nMax) = 0;
     virtual void SetFocus(int nId) = 0;
+    // Shows or hides a control; a hidden one takes no input, by its mnemonic either.
+    virtual void ShowItem(int nId, bool bShow) = 0;
 };
 
 class CDialog;
@@ -76,6 +78,7 @@ public:
 
     void SetDlgItemText(int nId, const std::string& strText);
     std::string GetDlgItemText(int nId);
+    void ShowDlgItem(int nId, bool bShow);
 
     const CDlgTemplate& GetTemplate() const { return m_template; }
     bool IsEnded() const { return m_bEnded; }

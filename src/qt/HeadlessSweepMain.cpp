@@ -1,6 +1,7 @@
 #include "qt/HeadlessSweepMain.h"
 
 #include "app/CommandLine.h"
+#include "app/ExitSafeguard.h"
 #include "app/HeadlessSweep.h"
 #include "app/SweepOptions.h"
 #include "app/HeadlessUi.h"
@@ -73,6 +74,7 @@ int RunSweepMode(const CParsedCommandLine& parsed)
     // The wind may still be coming down; the ticks above watch it and end the program.
     watcher.m_fnSignal = [&](int nSignal) { sweep.Interrupt(nSignal); };
     timer.start(SAMPLE_PERIOD_MS);
+    StopWindAtProcessExit();
     QCoreApplication::exec();
     return sweep.End();
 }

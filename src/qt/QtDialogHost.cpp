@@ -361,3 +361,9 @@ void CQtDialogHost::SetFocus(int nId)
     if (QWidget* pControl = Find(nId))
         Focus(pControl);
 }
+
+void CQtDialogHost::ShowItem(int nId, bool bShow)
+{
+    if (QWidget* pControl = Find(nId))
+        pControl->setVisible(bShow);
+}

@@ -30,6 +30,7 @@ public:
     void SetCurSel(int nId, int nIndex) override;
     void SetLimitText(int nId, int nMax) override;
     void SetFocus(int nId) override;
+    void ShowItem(int nId, bool bShow) override;
 
 private:
     void Build();

@@ -17,6 +17,15 @@ namespace
 {
 const QString kTitle = QStringLiteral("Zorvantellique");
 
+// A window the user asked for comes up in front of the others, with the keyboard, whether it
+// was new, hidden or behind another.
+void BringToFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 struct CButtonSet
 {
     QMessageBox::StandardButtons m_buttons;
@@ -115,9 +124,7 @@ void CQtUserInterface::ShowHelp()
 {
     if (!m_pHelpWindow)
         m_pHelpWindow = std::make_unique<CHelpWindow>();
-    m_pHelpWindow->show();
-    m_pHelpWindow->raise();
-    m_pHelpWindow->activateWindow();
+    BringToFront(*m_pHelpWindow);
 }
 
 std::unique_ptr<ISplashWindow> CQtUserInterface::CreateSplash()
@@ -141,18 +148,14 @@ void CQtUserInterface::ShowPlot(CZRVView& view)
 {
     if (m_pPlot == nullptr)
         m_pPlot = std::make_unique<CPlotWindow>(view, m_pMainWindow.get());
-    m_pPlot->show();
-    m_pPlot->raise();
-    m_pPlot->activateWindow();
+    BringToFront(*m_pPlot);
 }
 
 void CQtUserInterface::ShowTimePlot(const CZRVView& view)
 {
     if (m_pTimePlot == nullptr)
         m_pTimePlot = std::make_unique<CTimePlotWindow>(view, m_pMainWindow.get());
-    m_pTimePlot->show();
-    m_pTimePlot->raise();
-    m_pTimePlot->activateWindow();
+    BringToFront(*m_pTimePlot);
 }
 
 void CQtUserInterface::ShowSweepResults(const CSweepTable& table)
@@ -160,7 +163,5 @@ void CQtUserInterface::ShowSweepResults(const CSweepTable& table)
     if (m_pSweepResults == nullptr)
         m_pSweepResults = std::make_unique<CSweepResultsWindow>(m_pMainWindow.get());
     m_pSweepResults->SetTable(table);
-    m_pSweepResults->show();
-    m_pSweepResults->raise();
-    m_pSweepResults->activateWindow();
+    BringToFront(*m_pSweepResults);
 }

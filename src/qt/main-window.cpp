@@ -3,6 +3,7 @@
 // test to open), installs the Qt services into the platform, starts the application object
 // (settings, main window, instrument discovery, splash), opens a test named on the command line
 // and runs the event loop, which feeds the application object its input and idle time.
+#include "app/ExitSafeguard.h"
 #include "app/ZRVApp.h"
 #include "view/RecoveryCopy.h"
 #include "link/CommLink.h"
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
                      [&] { recovery.Update(*theApp.m_pView, GetTickCount()); });
     recoveryTimer.start(RECOVERY_CHECK_MS);
     events.StartIdle(); // the splash waits for idle time to go
+    StopWindAtProcessExit();
     const int nStatus = programExit.Exec();
     g_pRecoveryCopy = nullptr;
     return nStatus;

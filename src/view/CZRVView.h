@@ -186,8 +186,14 @@ public:
     // or the wind returns to zero, else the timer is stopped and an earlier run on the shown
     // range may be cleared. False when the command ends there.
     bool BeginSpeedRequest(bool bZeroSpeedsBeforeAsking);
-    // Stop Wind's exchanges ("C", the end of the trace's motion, "O", with the recovery loop
-    // when bRetry is 1); the smoothing states and both speeds start again from rest.
+    // The program lets go of the instrument past its orderly end (the process exits from inside
+    // a library, or the desktop goes with the wind still commanded): a wind it commanded and
+    // has not stopped gets Stop Wind's exchanges once, with short time-outs and no retry;
+    // nothing is drawn or waited for. A port an exchange has just lost (its box was open) is
+    // opened again for them.
+    void StopWindOnLettingGo();
+    // Stop Wind's exchanges (SendStopWind, then the end of the trace's motion); the smoothing
+    // states and both speeds start again from rest.
     void EndMotion(int bRetry);
 
     // Steady measurements: zeroing the balance and steady-point sweeps.
@@ -273,6 +279,8 @@ private:
     static bool AskTestFileToOpen(std::string& strPath);
     // Set Overlay's overlay is emptied, its name and switch as they start.
     void ClearFirstOverlay();
+    // Stop Wind on the line: "C", then "O", with the recovery loop when bRetry is 1.
+    void SendStopWind(int bRetry);
 
     CTickDriver m_ticks{m_pWnd};
     int m_nSamplingTick = m_ticks.Add([this](uint32_t) { SampleTick(); });

@@ -130,13 +130,18 @@ void CZRVView::OnStopWind()
     m_dRampSpeed = 0;
 }
 
-void CZRVView::EndMotion(int bRetry)
+void CZRVView::SendStopWind(int bRetry)
 {
     char achReply[WIND_OFF_REPLY_SIZE] = {};
     theCommLink.SendCommand(CMD_CLEAR, achReply, 0, bRetry);
+    theCommLink.SendCommand(CMD_WIND_OFF, achReply, 1, bRetry);
+}
+
+void CZRVView::EndMotion(int bRetry)
+{
+    SendStopWind(bRetry);
     std::unique_ptr<CDC> pDC = m_pWnd->GetClientDC();
     RecordSample(pDC.get(), 0, 0, 0, SAMPLE_END_MOTION);
-    theCommLink.SendCommand(CMD_WIND_OFF, achReply, 1, bRetry);
     m_dFiltWind = 0;
     m_dFiltLift = 0;
     m_dFiltDrag = 0;

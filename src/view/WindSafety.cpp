@@ -1,5 +1,6 @@
 // The wind this program did not command: found running when it takes hold of the instrument,
-// or of unknown state once the user has given up on the link.
+// or of unknown state once the user has given up on the link; and the wind it did command
+// when it lets go of the instrument past its orderly end.
 #include "view/CZRVView.h"
 #include "link/CommLink.h"
 #include "model/WindSpeed.h"
@@ -35,4 +36,22 @@ void CZRVView::OnLinkGivenUp()
     theCommLink.m_bReturnToZero = 0;
     m_strAtRestText.clear();
     SetStatusText(LINK_LOST_TEXT);
+}
+
+void CZRVView::StopWindOnLettingGo()
+{
+    // Both speeds go to rest with every Stop Wind. The last status is no guide: after a lost
+    // link it is stale, and Stop Wind has already been tried.
+    if (m_dTargetSpeed <= 0 && m_dRampSpeed <= 0)
+        return;
+    if (theCommLink.m_bAlive != 0 && theCommLink.ShortenTimeouts())
+        SendStopWind(0);
+    else if (theCommLink.BeginLastAttempt())
+    {
+        SendStopWind(0);
+        theCommLink.EndLastAttempt();
+    }
+    theCommLink.m_bReturnToZero = 1;
+    m_dTargetSpeed = 0;
+    m_dRampSpeed = 0;
 }

@@ -1,8 +1,8 @@
 // The whole program under a virtual X server against zrv-sim: however it ends during a run,
-// the instrument is told to stop and watched until it says stopped; a signal while it starts
-// ends it with the signal's status; the next start stops the wind a killed program left
-// running; a run survives kill -9 in its recovery copy; and giving up on a silent instrument
-// still tries to stop its wind.
+// the instrument is told to stop and watched until it says stopped, and told to stop even when
+// the X server dies under it; a signal while it starts ends it with the signal's status; the
+// next start stops the wind a killed program left running; a run survives kill -9 in its
+// recovery copy; and giving up on a silent instrument still tries to stop its wind.
 #include "ProgramProcess.h"
 #include "XServer.h"
 
@@ -248,6 +248,29 @@ bool HasSanitizerReport(const std::string& strErrors)
 {
     return strErrors.find("Sanitizer") != std::string::npos ||
            strErrors.find("runtime error:") != std::string::npos;
+}
+
+TEST_F(ProgramExitE2eTest, AnXServerThatDiesDuringARunStillLeavesTheWindStopped)
+{
+    StartSim({"--lag", "0.3"});
+    CProgram program(Environment());
+    StartRun(program);
+    // The window system ends the program itself, past the orderly way out.
+    m_x.Kill();
+    ASSERT_TRUE(program.m_process.waitForFinished(10000)) << "the program did not end";
+    const std::string strErrors = program.m_process.readAllStandardError().toStdString();
+    EXPECT_EQ(program.m_process.exitStatus(), QProcess::NormalExit) << strErrors;
+    EXPECT_FALSE(HasSanitizerReport(strErrors)) << "the exit's own work went wrong: " << strErrors;
+    const std::vector<std::string> astrStop = {"C", "O"};
+    const auto fnEndsWithStop = [&] {
+        const std::vector<std::string> astrCommands = Commands(Received());
+        return astrCommands.size() >= 2 &&
+               std::equal(astrStop.begin(), astrStop.end(), astrCommands.end() - 2);
+    };
+    QDeadlineTimer deadline(2000); // the instrument may still be reading the last bytes
+    while (!fnEndsWithStop() && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(fnEndsWithStop()) << "the last commands were not Stop Wind: " << Received();
 }
 
 // When a signal comes while the program starts.

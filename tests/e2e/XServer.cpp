@@ -35,6 +35,12 @@ bool CXServer::Start()
     return true;
 }
 
+void CXServer::Kill()
+{
+    m_xvfb.kill();
+    m_xvfb.waitForFinished(5000);
+}
+
 QString CXServer::XDoTool(const QStringList& astrArguments, int nMs) const
 {
     QProcess xdotool;

@@ -13,6 +13,8 @@ public:
 
     // Starts Xvfb on a free display; false when it could not.
     bool Start();
+    // Kills the server as a crash would: its clients' connections break.
+    void Kill();
     // ":N", for DISPLAY.
     const QString& Display() const { return m_strDisplay; }
     // Runs xdotool on this display; its standard output.

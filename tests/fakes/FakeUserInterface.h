@@ -23,6 +23,7 @@ public:
     void SetCurSel(int nId, int nIndex) override;
     void SetLimitText(int nId, int nMax) override { m_mapLimit[nId] = nMax; }
     void SetFocus(int nId) override { m_nFocus = nId; }
+    void ShowItem(int, bool) override {} // nothing here is ever shown
 
     const CDlgTemplate& m_template;
     std::map<int, std::string> m_mapText;

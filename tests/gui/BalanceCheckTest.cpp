@@ -174,6 +174,27 @@ TEST_F(BalanceCheckTest, OneLoadGivesNoGainAndNothingIsKept)
     EXPECT_EQ(m_pFrame->GainPane()->text(), "");
 }
 
+TEST_F(BalanceCheckTest, TheNextAxisButtonGoesOnceTheDragIsBeingChecked)
+{
+    Zero();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenCheckBalance([&](QWidget* pDialog) {
+        auto* pNext = Control<QPushButton>(pDialog, IDC_BALANCE_NEXT);
+        EXPECT_TRUE(pNext->isVisible());
+        EXPECT_EQ(pNext->text(), "&Next: Drag");
+        ClickMouse(pNext, QPoint(5, 5), Qt::LeftButton);
+        const QString strStep = Control<QLabel>(pDialog, IDC_BALANCE_STEP)->text();
+        EXPECT_TRUE(strStep.startsWith("Drag: hang a known load")) << strStep.toStdString();
+        EXPECT_FALSE(pNext->isVisible()) << "no axis comes after the drag";
+        ClickMouse(Control<QPushButton>(pDialog, IDCANCEL), QPoint(5, 5), Qt::LeftButton);
+    });
+    // A new check starts on the lift again, with the button.
+    OpenCheckBalance([&](QWidget* pDialog) {
+        EXPECT_TRUE(Control<QPushButton>(pDialog, IDC_BALANCE_NEXT)->isVisible());
+        ClickMouse(Control<QPushButton>(pDialog, IDCANCEL), QPoint(5, 5), Qt::LeftButton);
+    });
+}
+
 TEST_F(BalanceCheckTest, RefusedWithTheWindOnOrWithoutAZero)
 {
     struct CCase

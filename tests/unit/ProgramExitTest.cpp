@@ -12,14 +12,6 @@ namespace
 class ProgramExitTest : public RunViewTest
 {
 protected:
-    // The wind at 20 mph, as the last status poll reported it.
-    void BlowAt20()
-    {
-        SetWindRunning(true);
-        Graph().m_dTargetSpeed = 20.0;
-        Graph().m_dRampSpeed = 20.0;
-        m_pView->StartSampling();
-    }
     // Ticks the wait until it is over; the number of ticks it took (0: not over in 200).
     int TickUntilOver()
     {

@@ -37,6 +37,14 @@ protected:
         theCommLink.m_bRunning = bRunning ? 1 : 0;
     }
 
+    // The wind at 20 mph, as the last status poll reported it, and sampling started.
+    void BlowAt20()
+    {
+        SetWindRunning(true);
+        Graph().m_dTargetSpeed = 20.0;
+        Graph().m_dRampSpeed = 20.0;
+        m_pView->StartSampling();
+    }
     // The sampling's part of a tick, as the tick driver runs it while sampling is started.
     void Tick(int nTicks = 1)
     {
