@@ -12,6 +12,7 @@
 #include "platform/Profile.h"
 #include "qt/PlotImage.h"
 #include "qt/QtDC.h"
+#include "view/LivePlot.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -74,9 +75,10 @@ void TimeTicks(benchmark::State& state, bool bGrowing)
     const CPlotAxes axes = PlotPresets()[size_t(state.range(0))].m_axes;
     const int nWidth = int(state.range(1));
     const int nHeight = int(state.range(2));
+    CLivePlot live;
     CPlotImage plot;
     // Opening the window draws the first picture; that is no tick.
-    plot.Show(view.PlotPicture(axes), nWidth, nHeight);
+    plot.Show(live.Update(view, axes), nWidth, nHeight);
     std::vector<double> adUs;
     adUs.reserve(static_cast<size_t>(state.max_iterations));
     int nSlot = 0;
@@ -89,7 +91,7 @@ void TimeTicks(benchmark::State& state, bool bGrowing)
                           SAMPLE_RECORD);
         const double dStart = ThreadSeconds();
         // CPlotWindow::Refresh without its widgets.
-        const std::optional<QRect> rc = plot.Show(view.PlotPicture(axes), nWidth, nHeight);
+        const std::optional<QRect> rc = plot.Show(live.Update(view, axes), nWidth, nHeight);
         const double dElapsed = ThreadSeconds() - dStart;
         nPages += rc && rc->size() == QSize(nWidth, nHeight) ? 1 : 0;
         state.SetIterationTime(dElapsed);
