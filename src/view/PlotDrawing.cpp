@@ -30,12 +30,14 @@ struct CAxisRange
     double m_dStep = 1.0; // linear: the tick step; logarithmic: decades between numbers
     bool m_bLog = false;
 
-    // The share 0..1 of the way from low to high.
-    double Share(double dValue) const
+    // The length of the range in the measure Share divides by.
+    double Span() const { return m_bLog ? std::log10(m_dHigh / m_dLow) : m_dHigh - m_dLow; }
+    // The share 0..1 of the way from low to high; dSpan is Span(), reckoned once per drawing.
+    double Share(double dValue, double dSpan) const
     {
         if (m_bLog)
-            return std::log10(dValue / m_dLow) / std::log10(m_dHigh / m_dLow);
-        return (dValue - m_dLow) / (m_dHigh - m_dLow);
+            return std::log10(dValue / m_dLow) / dSpan;
+        return (dValue - m_dLow) / dSpan;
     }
 };
 
@@ -138,22 +140,53 @@ int TextWidth(const std::string& strText, int nTextPixels)
     return static_cast<int>(std::lround(double(strText.size()) * nTextPixels * CHAR_WIDTH));
 }
 
+// A text costs a font and a painter even where the clip leaves nothing of it, and a window
+// drawing a page in bands or a small change draws mostly such texts. rcReach is a generous
+// bound of the text's cell: no glyph is wider than twice the mean width, none reaches a text
+// height beyond its cell. A text reaching nothing inside rcClip is not drawn at all.
+void TextOutReaching(CDC& dc, const std::optional<CRect>& rcClip, const CRect& rcReach, int x,
+                     int y, const std::string& strText)
+{
+    if (rcClip && (rcReach.right <= rcClip->left || rcReach.left >= rcClip->right ||
+                   rcReach.bottom <= rcClip->top || rcReach.top >= rcClip->bottom))
+        return;
+    dc.TextOut(x, y, strText);
+}
+
+// A text written left to right from (x, y), its cell's top left.
+void TextOutClipped(CDC& dc, const std::optional<CRect>& rcClip, int x, int y,
+                    const std::string& strText, int nTextPixels)
+{
+    const CRect rcReach{x - nTextPixels, y - nTextPixels,
+                        x + 2 * TextWidth(strText, nTextPixels) + nTextPixels, y + 2 * nTextPixels};
+    TextOutReaching(dc, rcClip, rcReach, x, y, strText);
+}
+
 // The device rectangle the lines are drawn in, and the ranges mapped onto it.
 class CPlotFrame
 {
 public:
     CPlotFrame(const CRect& rcFrame, const CAxisRange& rangeX, const CAxisRange& rangeY)
-        : m_rc(rcFrame), m_x(rangeX), m_y(rangeY)
+        : m_rc(rcFrame), m_x(rangeX), m_y(rangeY), m_dSpanX(rangeX.Span()), m_dSpanY(rangeY.Span())
     {
     }
-    int X(double dValue) const { return m_rc.left + Pixels(m_x.Share(dValue), m_rc.Width()); }
-    int Y(double dValue) const { return m_rc.bottom - Pixels(m_y.Share(dValue), m_rc.Height()); }
+    int X(double dValue) const
+    {
+        return m_rc.left + Pixels(m_x.Share(dValue, m_dSpanX), m_rc.Width());
+    }
+    int Y(double dValue) const
+    {
+        return m_rc.bottom - Pixels(m_y.Share(dValue, m_dSpanY), m_rc.Height());
+    }
 
     CRect m_rc;
     CAxisRange m_x;
     CAxisRange m_y;
 
 private:
+    double m_dSpanX;
+    double m_dSpanY;
+
     // Far outside values are held a little outside the frame, where the clip cuts them.
     static int Pixels(double dShare, int nSide)
     {
@@ -172,7 +205,8 @@ CPlotFrame FrameOf(const CPlotLayout& layout, const CPlotAxes& axes)
             RangeOfLayout(layout.m_adRangeY, axes.m_bLogY)};
 }
 
-void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
+void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels,
+               const std::optional<CRect>& rcClip)
 {
     CPen penGrid(PS_DOT, 0, LIGHT_GRID_COLOUR);
     CPen* pOldPen = dc.SelectObject(&penGrid);
@@ -183,7 +217,8 @@ void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
         dc.MoveTo(x, frame.m_rc.top);
         dc.LineTo(x, frame.m_rc.bottom + nTick);
         const std::string strText = TickText(frame.m_x, dValue);
-        dc.TextOut(x - TextWidth(strText, nTextPixels) / 2, frame.m_rc.bottom + nTick, strText);
+        TextOutClipped(dc, rcClip, x - TextWidth(strText, nTextPixels) / 2,
+                       frame.m_rc.bottom + nTick, strText, nTextPixels);
     }
     for (double dValue : TickValues(frame.m_y))
     {
@@ -191,13 +226,16 @@ void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
         dc.MoveTo(frame.m_rc.left - nTick, y);
         dc.LineTo(frame.m_rc.right, y);
         const std::string strText = TickText(frame.m_y, dValue);
-        dc.TextOut(frame.m_rc.left - nTick - TextWidth(strText, nTextPixels) - nTick / 2,
-                   y - nTextPixels * 2 / 3, strText);
+        TextOutClipped(dc, rcClip,
+                       frame.m_rc.left - nTick - TextWidth(strText, nTextPixels) - nTick / 2,
+                       y - nTextPixels * 2 / 3, strText, nTextPixels);
     }
     dc.SelectObject(pOldPen);
 }
 
-void DrawLine(CDC& dc, const CPlotFrame& frame, const CPlotLine& line)
+// The line's segments that reach into rcClip; those wholly outside draw nothing and are passed
+// over.
+void DrawLine(CDC& dc, const CPlotFrame& frame, const CPlotLine& line, const CRect& rcClip)
 {
     CPen pen(PS_SOLID, 0, line.m_cr);
     CPen* pOldPen = dc.SelectObject(&pen);
@@ -213,7 +251,11 @@ void DrawLine(CDC& dc, const CPlotFrame& frame, const CPlotLine& line)
         // Most neighbouring slots of a full run share a pixel: nothing to draw.
         if (pt.x == ptLast.x && pt.y == ptLast.y)
             continue;
-        dc.LineTo(pt.x, pt.y);
+        if (std::max(pt.x, ptLast.x) < rcClip.left || std::min(pt.x, ptLast.x) >= rcClip.right ||
+            std::max(pt.y, ptLast.y) < rcClip.top || std::min(pt.y, ptLast.y) >= rcClip.bottom)
+            dc.MoveTo(pt.x, pt.y);
+        else
+            dc.LineTo(pt.x, pt.y);
         ptLast = pt;
     }
     // LineTo leaves the end pixel out.
@@ -222,7 +264,8 @@ void DrawLine(CDC& dc, const CPlotFrame& frame, const CPlotLine& line)
 }
 
 // The runs' names at the frame's top right, each after a stroke of its colour.
-void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int nTextPixels)
+void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int nTextPixels,
+                const CRect& rcClip)
 {
     int nWidest = 0;
     for (const CPlotLine& line : picture.m_aLines)
@@ -250,7 +293,8 @@ void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int 
             dc.LineTo(nLeft + nStroke * 4 / 5, y + nRow / 2 + nThick);
         }
         dc.SelectObject(pOldPen);
-        dc.TextOut(nLeft + nStroke, y + nRow / 8, line.m_series.m_strName);
+        TextOutClipped(dc, rcClip, nLeft + nStroke, y + nRow / 8, line.m_series.m_strName,
+                       nTextPixels);
         y += nRow;
     }
 }
@@ -375,24 +419,29 @@ void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout&
     CFont font;
     CreateArialFont(font, -nText);
     CFont* pOldFont = dc.SelectObject(&font);
-    dc.TextOut(rcFrame.left, nText, picture.m_strYTitle + " against " + picture.m_strXTitle);
-    dc.TextOut(rcFrame.left, nText * 5 / 2, DroppedNote(picture));
-    DrawTicks(dc, frame, nText);
+    TextOutClipped(dc, rcClip, rcFrame.left, nText,
+                   picture.m_strYTitle + " against " + picture.m_strXTitle, nText);
+    TextOutClipped(dc, rcClip, rcFrame.left, nText * 5 / 2, DroppedNote(picture), nText);
+    DrawTicks(dc, frame, nText, rcClip);
     // The outline, over the grid's dots that meet it.
     dc.MoveTo(rcFrame.left, rcFrame.top);
     for (const CPoint& pt :
          {CPoint{rcFrame.right - 1, rcFrame.top}, CPoint{rcFrame.right - 1, rcFrame.bottom - 1},
           CPoint{rcFrame.left, rcFrame.bottom - 1}, CPoint{rcFrame.left, rcFrame.top}})
         dc.LineTo(pt.x, pt.y);
-    dc.TextOut(rcFrame.left + (rcFrame.Width() - TextWidth(picture.m_strXTitle, nText)) / 2,
-               rcFrame.bottom + nText * 2, picture.m_strXTitle);
+    TextOutClipped(dc, rcClip,
+                   rcFrame.left + (rcFrame.Width() - TextWidth(picture.m_strXTitle, nText)) / 2,
+                   rcFrame.bottom + nText * 2, picture.m_strXTitle, nText);
     CFont fontTurned;
     CreateArialFont(fontTurned, -nText, true);
     dc.SelectObject(&fontTurned);
-    // A turned text's cell lies to the left of its point.
-    dc.TextOut(nText * 2,
-               rcFrame.top + (rcFrame.Height() - TextWidth(picture.m_strYTitle, nText)) / 2,
-               picture.m_strYTitle);
+    // A turned text's cell lies to the left of its point; it may run up or down from it.
+    const int nTurnedWidth = TextWidth(picture.m_strYTitle, nText);
+    const int nTurnedTop = rcFrame.top + (rcFrame.Height() - nTurnedWidth) / 2;
+    TextOutReaching(dc, rcClip,
+                    CRect{0, nTurnedTop - 2 * nTurnedWidth - nText, nText * 4,
+                          nTurnedTop + 2 * nTurnedWidth + nText},
+                    nText * 2, nTurnedTop, picture.m_strYTitle);
 
     dc.SelectObject(pOldFont);
     dc.SelectObject(pOldPen);
@@ -417,8 +466,8 @@ void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layo
     {
         for (const CPlotLine& line : picture.m_aLines)
             if (!line.m_series.m_aPoints.empty())
-                DrawLine(dc, frame, line);
-        DrawLegend(dc, picture, rcFrame, layout.m_nText);
+                DrawLine(dc, frame, line, rcInside);
+        DrawLegend(dc, picture, rcFrame, layout.m_nText, rcInside);
     }
     dc.SetClipRect(rcOldClip);
     dc.SelectObject(pOldFont);

@@ -213,6 +213,9 @@ TEST(PlotImageTest, AChangeDrawnAgainEqualsTheWholePicture)
         {"Inserted", {{1, 1}, {1.5, 8}, {2, 2.5}, {3, 2}, {4, 6}}},
         {"Removed", {{1, 1}, {3, 2}, {4, 6}}},
         {"UnderTheLegend", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {9.5, 9.8}}},
+        // The other line's segment from (3, 4) to (10, 10) runs through the change, its ends
+        // far outside it.
+        {"AcrossAnotherLinesSegment", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {6.5, 7}}},
     };
     for (const auto& c : aCases)
     {
@@ -225,6 +228,28 @@ TEST(PlotImageTest, AChangeDrawnAgainEqualsTheWholePicture)
         EXPECT_LT(rcChanged->width() * rcChanged->height(), 640 * 400 / 2);
         EXPECT_EQ(plot.Image(), Whole(TwoLines(c.m_aRun)));
         EXPECT_FALSE(plot.Show(TwoLines(c.m_aRun), 640, 400).has_value());
+    }
+}
+
+// A page drawn band by band, background and then lines, has the pixels of a whole drawing
+// however thin its bands: texts and segments cut by a band's edges included.
+TEST(PlotImageTest, APageDrawnInBandsEqualsTheWholePicture)
+{
+    CPlotPicture picture = TwoLines({{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {9.5, 9.8}});
+    picture.m_aLines[1].m_series.m_nDropped = 3;
+    const QSize size(640, 400);
+    const CPlotLayout layout = LayoutOf(picture, size.width(), size.height());
+    for (int nRows : {3, 17, 50})
+    {
+        SCOPED_TRACE(nRows);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(0);
+        CQtDC dc(&image);
+        for (int nTop = 0; nTop < size.height(); nTop += nRows)
+            DrawPlotBackground(dc, picture, layout, CRect{0, nTop, size.width(), nTop + nRows});
+        for (int nTop = 0; nTop < size.height(); nTop += nRows)
+            DrawPlotLines(dc, picture, layout, CRect{0, nTop, size.width(), nTop + nRows});
+        EXPECT_EQ(image, Whole(picture, size));
     }
 }
 
