@@ -1,10 +1,10 @@
 // What the open Plot window adds to a tick of a run (1400 slots and the overlay): after each
-// new sample, the picture taken again from the runs and the canvas's image brought up to date
-// (CPlotImage: what changed drawn again through the view's drawing, a new page in bands). Each
-// preset at the window's first size (720 x 480) and full screen (1920 x 1080), for a full run
-// recorded again and for a run growing past its ranges, with the mean, the 99th percentile and
-// the worst tick; and the first drawing, which is no tick. In the thread's processor time (the
-// machine is shared).
+// new sample, the picture brought up to date with the slots it changed (CLivePlot) and the
+// canvas's image too (CPlotImage: what changed drawn again through the view's drawing, a new
+// page in bands: its background, then its lines). Each preset at the window's first size
+// (720 x 480) and full screen (1920 x 1080), for a full run recorded again and for a run growing
+// past its ranges, with the mean, the 99th percentile and the worst tick; and the first drawing,
+// which is no tick. In the thread's processor time (the machine is shared).
 //   zrv-plot-tick-bench [--benchmark_repetitions=N]
 #include "GraphScene.h"
 

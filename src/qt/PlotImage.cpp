@@ -8,8 +8,11 @@
 namespace
 {
 // A band of the page built at one Show has about this many pixels: a full-screen page's
-// background takes eight Shows, a small window's two; one more puts the lines on and shows it.
+// background takes eight Shows, a small window's two.
 constexpr int BAND_PIXELS = 1 << 18;
+// Then the lines go on in this many bands of rows: each goes through every point of the lines,
+// but draws only the segments that reach into it.
+constexpr int LINE_BANDS = 4;
 
 qsizetype PixelsOf(const QRect& rc)
 {
@@ -117,30 +120,40 @@ int CPlotImage::BandRows() const
 
 std::optional<QRect> CPlotImage::BuildBand(const CPlotPicture& picture, const CPlotLayout& layout)
 {
-    m_pictureNext = picture;
-    m_layoutNext = layout;
+    const int nWidth = m_image.width();
     const int nHeight = m_image.height();
-    const int nTop = std::min(nHeight, m_nBandsDone * BandRows());
-    if (nTop < nHeight)
+    const int nBackgroundBands = (nHeight + BandRows() - 1) / BandRows();
+    if (m_nBandsDone < nBackgroundBands)
     {
+        // Until the background is done the page takes the latest picture, all of one background.
+        m_pictureNext = picture;
+        m_layoutNext = layout;
+        const int nTop = m_nBandsDone * BandRows();
         const int nBottom = std::min(nHeight, nTop + BandRows());
         {
             CQtDC dc(&m_backgroundNext);
-            DrawPlotBackground(dc, picture, layout, CRect{0, nTop, m_image.width(), nBottom});
+            DrawPlotBackground(dc, picture, layout, CRect{0, nTop, nWidth, nBottom});
         }
         CopyRows(m_backgroundNext, m_imageNext, nTop, nBottom);
         ++m_nBandsDone;
         return std::nullopt;
     }
-    // The whole background is there: the lines over it, and the new page shown.
+    // Then the lines of the picture it was finished with; the shown picture catches up with the
+    // run at the next Show.
+    const int nLineRows = (nHeight + LINE_BANDS - 1) / LINE_BANDS;
+    const int nTop = (m_nBandsDone - nBackgroundBands) * nLineRows;
+    const int nBottom = std::min(nHeight, nTop + nLineRows);
     {
         CQtDC dc(&m_imageNext);
-        DrawPlotLines(dc, picture, layout, layout.m_rcFrame);
+        DrawPlotLines(dc, m_pictureNext, m_layoutNext, CRect{0, nTop, nWidth, nBottom});
     }
+    ++m_nBandsDone;
+    if (nBottom < nHeight)
+        return std::nullopt;
     std::swap(m_image, m_imageNext);
     std::swap(m_background, m_backgroundNext);
-    m_picture = picture;
-    m_layout = layout;
+    m_picture = m_pictureNext;
+    m_layout = m_layoutNext;
     m_nBandsDone = 0;
     return m_image.rect();
 }

@@ -14,9 +14,10 @@
 // A run that grows past an axis's range, a new note or legend, or lines changed over much of
 // the page (a point thrown far across it) need a whole new page, more than a tick may spend at
 // full screen. That page is built behind the shown one, a band of rows at each Show, while the
-// shown picture keeps following the run on its old page; when the last band is done the new
-// page is shown at once. A new size or new axes (the first drawing, a resize, a choice of the
-// user) are drawn whole at once.
+// shown picture keeps following the run on its old page: first the background, then the lines
+// of the latest picture over it; when the last band is done the new page is shown at once, and
+// the next Show brings it up to the picture of that moment. A new size or new axes (the first
+// drawing, a resize, a choice of the user) are drawn whole at once.
 class CPlotImage
 {
 public:
@@ -34,7 +35,7 @@ private:
     // Shows picture's lines, drawing them again in rcChanged over the kept background.
     std::optional<QRect> DrawChange(const CPlotPicture& picture,
                                     const std::optional<QRect>& rcChanged);
-    // The next band of the page's background, or when all are there its lines and the page
+    // The next band of the page's background or of its lines; when the last is done the page is
     // shown: then the rectangle that changed.
     std::optional<QRect> BuildBand(const CPlotPicture& picture, const CPlotLayout& layout);
     int BandRows() const;

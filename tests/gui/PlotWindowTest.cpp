@@ -311,3 +311,37 @@ TEST(PlotImageTest, ANewPageIsBuiltOverSeveralShowsAndEqualsTheWholePicture)
         EXPECT_EQ(plot.Image(), Whole(c.m_picture, {800, 450}));
     }
 }
+
+// The run goes on while a new page is built: the page shows the picture it was finished with,
+// and the next Show brings it up to the latest one, with the pixels of a whole drawing.
+TEST(PlotImageTest, APageBuiltWhileTheRunGoesOnCatchesUpWithIt)
+{
+    const QSize size(1600, 900);
+    const struct
+    {
+        const char* m_pszName;
+        std::vector<CPlotPoint> m_aRun;
+    } aCases[] = {
+        {"RangeGrown", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {14, 9}}},
+        {"PointThrownAcross", {{1, 1}, {9, 9}, {3, 2}, {4, 6}}},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        CPlotImage plot;
+        plot.Show(TwoLines({{1, 1}, {2, 2.5}, {3, 2}, {4, 6}}), size.width(), size.height());
+        std::vector<CPlotPoint> aRun = c.m_aRun;
+        plot.Show(TwoLines(aRun), size.width(), size.height());
+        ASSERT_TRUE(plot.Building());
+        // A point more at every Show, each on the page's ranges.
+        for (int nShows = 0; plot.Building() && nShows < 20; ++nShows)
+        {
+            aRun.push_back({4.0 + 0.05 * nShows, 6.0 + 0.1 * nShows});
+            plot.Show(TwoLines(aRun), size.width(), size.height());
+        }
+        ASSERT_FALSE(plot.Building());
+        plot.Show(TwoLines(aRun), size.width(), size.height());
+        EXPECT_EQ(plot.Image(), Whole(TwoLines(aRun), size));
+        EXPECT_FALSE(plot.Show(TwoLines(aRun), size.width(), size.height()).has_value());
+    }
+}
