@@ -83,9 +83,10 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
     return DrawChange(pictureLines, rcChanged);
 }
 
-std::optional<QRect> CPlotImage::ChangedRect(const CPlotPicture& picture) const
+std::optional<QRect> CPlotImage::ChangedRect(const CPlotPicture& picture)
 {
-    const std::optional<CRect> rcChanged = ChangedArea(m_picture, picture, m_layout);
+    const std::optional<CRect> rcChanged =
+        FollowDeviceLines(m_picture, m_aDevice, picture, m_layout, m_aDeviceChanged);
     if (!rcChanged)
         return std::nullopt;
     const QRect rc = QRectOf(*rcChanged).intersected(m_image.rect());
@@ -98,6 +99,7 @@ std::optional<QRect> CPlotImage::DrawChange(const CPlotPicture& picture,
                                             const std::optional<QRect>& rcChanged)
 {
     m_picture = picture;
+    std::swap(m_aDevice, m_aDeviceChanged);
     if (!rcChanged)
         return std::nullopt;
     const QRect rc = *rcChanged;
@@ -108,7 +110,7 @@ std::optional<QRect> CPlotImage::DrawChange(const CPlotPicture& picture,
                     reinterpret_cast<const QRgb*>(m_background.constScanLine(y)) + rc.left(),
                     nBytes);
     CQtDC dc(&m_image);
-    DrawPlotLines(dc, m_picture, m_layout,
+    DrawPlotLines(dc, m_picture, m_aDevice, m_layout,
                   CRect{rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1});
     return rc;
 }
@@ -143,15 +145,19 @@ std::optional<QRect> CPlotImage::BuildBand(const CPlotPicture& picture, const CP
     const int nLineRows = (nHeight + LINE_BANDS - 1) / LINE_BANDS;
     const int nTop = (m_nBandsDone - nBackgroundBands) * nLineRows;
     const int nBottom = std::min(nHeight, nTop + nLineRows);
+    if (nTop == 0)
+        m_aDeviceNext = DeviceLinesOf(m_pictureNext, m_layoutNext);
     {
         CQtDC dc(&m_imageNext);
-        DrawPlotLines(dc, m_pictureNext, m_layoutNext, CRect{0, nTop, nWidth, nBottom});
+        DrawPlotLines(dc, m_pictureNext, m_aDeviceNext, m_layoutNext,
+                      CRect{0, nTop, nWidth, nBottom});
     }
     ++m_nBandsDone;
     if (nBottom < nHeight)
         return std::nullopt;
     std::swap(m_image, m_imageNext);
     std::swap(m_background, m_backgroundNext);
+    std::swap(m_aDevice, m_aDeviceNext);
     m_picture = m_pictureNext;
     m_layout = m_layoutNext;
     m_nBandsDone = 0;
@@ -177,6 +183,7 @@ void CPlotImage::DrawWhole(const CPlotPicture& picture, const CPlotLayout& layou
         DrawPlotBackground(dc, m_picture, m_layout, std::nullopt);
     }
     m_image = m_background.copy();
+    m_aDevice = DeviceLinesOf(m_picture, m_layout);
     CQtDC dc(&m_image);
-    DrawPlotLines(dc, m_picture, m_layout, m_layout.m_rcFrame);
+    DrawPlotLines(dc, m_picture, m_aDevice, m_layout, m_layout.m_rcFrame);
 }

@@ -178,6 +178,7 @@ public:
     {
         return m_rc.bottom - Pixels(m_y.Share(dValue, m_dSpanY), m_rc.Height());
     }
+    CPoint Point(const CPlotPoint& point) const { return {X(point.m_dX), Y(point.m_dY)}; }
 
     CRect m_rc;
     CAxisRange m_x;
@@ -235,19 +236,17 @@ void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels,
 
 // The line's segments that reach into rcClip; those wholly outside draw nothing and are passed
 // over.
-void DrawLine(CDC& dc, const CPlotFrame& frame, const CPlotLine& line, const CRect& rcClip)
+void DrawLine(CDC& dc, const std::vector<CPoint>& aPoints, COLORREF cr, const CRect& rcClip)
 {
-    CPen pen(PS_SOLID, 0, line.m_cr);
+    CPen pen(PS_SOLID, 0, cr);
     CPen* pOldPen = dc.SelectObject(&pen);
-    const std::vector<CPlotPoint>& aPoints = line.m_series.m_aPoints;
-    CPoint ptLast{frame.X(aPoints.front().m_dX), frame.Y(aPoints.front().m_dY)};
+    CPoint ptLast = aPoints.front();
     dc.MoveTo(ptLast.x, ptLast.y);
     // A lone point shows as a dot.
     dc.LineTo(ptLast.x + 1, ptLast.y);
     dc.MoveTo(ptLast.x, ptLast.y);
-    for (const CPlotPoint& point : aPoints)
+    for (const CPoint& pt : aPoints)
     {
-        const CPoint pt{frame.X(point.m_dX), frame.Y(point.m_dY)};
         // Most neighbouring slots of a full run share a pixel: nothing to draw.
         if (pt.x == ptLast.x && pt.y == ptLast.y)
             continue;
@@ -354,21 +353,36 @@ bool SameBackground(const CPlotPicture& pictureA, const CPlotPicture& pictureB)
     return true;
 }
 
-std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPicture& picture,
-                                 const CPlotLayout& layout)
+CDeviceLines DeviceLinesOf(const CPlotPicture& picture, const CPlotLayout& layout)
+{
+    const CPlotFrame frame = FrameOf(layout, picture.m_axes);
+    CDeviceLines aLines;
+    for (const CPlotLine& line : picture.m_aLines)
+    {
+        std::vector<CPoint>& aDevice = aLines.emplace_back();
+        aDevice.reserve(line.m_series.m_aPoints.size());
+        for (const CPlotPoint& point : line.m_series.m_aPoints)
+            aDevice.push_back(frame.Point(point));
+    }
+    return aLines;
+}
+
+std::optional<CRect> FollowDeviceLines(const CPlotPicture& pictureShown, const CDeviceLines& aShown,
+                                       const CPlotPicture& picture, const CPlotLayout& layout,
+                                       CDeviceLines& aLines)
 {
     const CPlotFrame frame = FrameOf(layout, picture.m_axes);
     std::optional<CRect> rcChanged;
-    const auto fnTakeIn = [&](const std::vector<CPlotPoint>& aPoints, size_t nFrom, size_t nTo) {
+    const auto fnTakeIn = [&rcChanged](const std::vector<CPoint>& aDevice, size_t nFrom,
+                                       size_t nTo) {
         // The stretch's points and the neighbours its segments run to.
         nFrom = nFrom > 0 ? nFrom - 1 : 0;
-        nTo = std::min(nTo + 1, aPoints.size());
+        nTo = std::min(nTo + 1, aDevice.size());
         for (size_t i = nFrom; i < nTo; ++i)
         {
-            const int x = frame.X(aPoints[i].m_dX);
-            const int y = frame.Y(aPoints[i].m_dY);
+            const CPoint& pt = aDevice[i];
             // A line's last pixel and a lone point's dot lie one to the right.
-            const CRect rcPoint{x - 1, y - 1, x + 3, y + 2};
+            const CRect rcPoint{pt.x - 1, pt.y - 1, pt.x + 3, pt.y + 2};
             rcChanged = rcChanged ? CRect{std::min(rcChanged->left, rcPoint.left),
                                           std::min(rcChanged->top, rcPoint.top),
                                           std::max(rcChanged->right, rcPoint.right),
@@ -376,6 +390,7 @@ std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPi
                                   : rcPoint;
         }
     };
+    aLines.resize(picture.m_aLines.size());
     for (size_t nLine = 0; nLine < picture.m_aLines.size(); ++nLine)
     {
         const std::vector<CPlotPoint>& aOld = pictureShown.m_aLines[nLine].m_series.m_aPoints;
@@ -388,10 +403,16 @@ std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPi
         while (nSame < aOld.size() - nFirst && nSame < aNew.size() - nFirst &&
                aOld[aOld.size() - 1 - nSame] == aNew[aNew.size() - 1 - nSame])
             ++nSame;
+        const std::vector<CPoint>& aOldDevice = aShown[nLine];
+        std::vector<CPoint>& aNewDevice = aLines[nLine];
+        aNewDevice.assign(aOldDevice.begin(), aOldDevice.begin() + ptrdiff_t(nFirst));
+        for (size_t i = nFirst; i < aNew.size() - nSame; ++i)
+            aNewDevice.push_back(frame.Point(aNew[i]));
+        aNewDevice.insert(aNewDevice.end(), aOldDevice.end() - ptrdiff_t(nSame), aOldDevice.end());
         if (nFirst + nSame == aOld.size() && nFirst + nSame == aNew.size())
             continue;
-        fnTakeIn(aOld, nFirst, aOld.size() - nSame);
-        fnTakeIn(aNew, nFirst, aNew.size() - nSame);
+        fnTakeIn(aOldDevice, nFirst, aOld.size() - nSame);
+        fnTakeIn(aNewDevice, nFirst, aNew.size() - nSame);
     }
     return rcChanged;
 }
@@ -449,11 +470,10 @@ void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout&
     dc.SetClipRect(rcOldClip);
 }
 
-void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
-                   const CRect& rcClip)
+void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CDeviceLines& aLines,
+                   const CPlotLayout& layout, const CRect& rcClip)
 {
     const CRect& rcFrame = layout.m_rcFrame;
-    const CPlotFrame frame = FrameOf(layout, picture.m_axes);
     const CRect rcInside{
         std::max(rcFrame.left + 1, rcClip.left), std::max(rcFrame.top + 1, rcClip.top),
         std::min(rcFrame.right - 1, rcClip.right), std::min(rcFrame.bottom - 1, rcClip.bottom)};
@@ -464,9 +484,9 @@ void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layo
     const std::optional<CRect> rcOldClip = dc.SetClipRect(rcInside);
     if (rcInside.Width() > 0 && rcInside.Height() > 0)
     {
-        for (const CPlotLine& line : picture.m_aLines)
-            if (!line.m_series.m_aPoints.empty())
-                DrawLine(dc, frame, line, rcInside);
+        for (size_t nLine = 0; nLine < picture.m_aLines.size(); ++nLine)
+            if (!aLines[nLine].empty())
+                DrawLine(dc, aLines[nLine], picture.m_aLines[nLine].m_cr, rcInside);
         DrawLegend(dc, picture, rcFrame, layout.m_nText, rcInside);
     }
     dc.SetClipRect(rcOldClip);
@@ -478,5 +498,5 @@ void DrawPlot(CDC& dc, const CPlotPicture& picture)
     const CPlotLayout layout =
         LayoutOf(picture, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
     DrawPlotBackground(dc, picture, layout, std::nullopt);
-    DrawPlotLines(dc, picture, layout, layout.m_rcFrame);
+    DrawPlotLines(dc, picture, DeviceLinesOf(picture, layout), layout, layout.m_rcFrame);
 }

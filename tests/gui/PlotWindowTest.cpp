@@ -248,7 +248,8 @@ TEST(PlotImageTest, APageDrawnInBandsEqualsTheWholePicture)
         for (int nTop = 0; nTop < size.height(); nTop += nRows)
             DrawPlotBackground(dc, picture, layout, CRect{0, nTop, size.width(), nTop + nRows});
         for (int nTop = 0; nTop < size.height(); nTop += nRows)
-            DrawPlotLines(dc, picture, layout, CRect{0, nTop, size.width(), nTop + nRows});
+            DrawPlotLines(dc, picture, DeviceLinesOf(picture, layout), layout,
+                          CRect{0, nTop, size.width(), nTop + nRows});
         EXPECT_EQ(image, Whole(picture, size));
     }
 }
