@@ -10,8 +10,10 @@ namespace
 // A band of the page built at one Show has about this many pixels: a full-screen page's
 // background takes eight Shows, a small window's two.
 constexpr int BAND_PIXELS = 1 << 18;
-// Then the lines go on in this many bands of rows: each goes through every point of the lines,
-// but draws only the segments that reach into it.
+// Then the lines are mapped onto the page, this many points at a Show,
+constexpr size_t MAP_POINTS = 1024;
+// and go on in this many bands of rows: each goes through every point of the lines, but draws
+// only the segments that reach into it.
 constexpr int LINE_BANDS = 4;
 
 qsizetype PixelsOf(const QRect& rc)
@@ -142,11 +144,23 @@ std::optional<QRect> CPlotImage::BuildBand(const CPlotPicture& picture, const CP
     }
     // Then the lines of the picture it was finished with; the shown picture catches up with the
     // run at the next Show.
+    const size_t nPoints = PointCount(m_pictureNext);
+    // At least one, which gives each line its (maybe empty) list of device points.
+    const int nMapSteps = std::max(1, static_cast<int>((nPoints + MAP_POINTS - 1) / MAP_POINTS));
+    const int nMapStep = m_nBandsDone - nBackgroundBands;
+    if (nMapStep < nMapSteps)
+    {
+        if (nMapStep == 0)
+            m_aDeviceNext.clear();
+        const size_t nFrom = size_t(nMapStep) * MAP_POINTS;
+        MapDeviceLines(m_pictureNext, m_layoutNext, nFrom, std::min(nPoints, nFrom + MAP_POINTS),
+                       m_aDeviceNext);
+        ++m_nBandsDone;
+        return std::nullopt;
+    }
     const int nLineRows = (nHeight + LINE_BANDS - 1) / LINE_BANDS;
-    const int nTop = (m_nBandsDone - nBackgroundBands) * nLineRows;
+    const int nTop = (nMapStep - nMapSteps) * nLineRows;
     const int nBottom = std::min(nHeight, nTop + nLineRows);
-    if (nTop == 0)
-        m_aDeviceNext = DeviceLinesOf(m_pictureNext, m_layoutNext);
     {
         CQtDC dc(&m_imageNext);
         DrawPlotLines(dc, m_pictureNext, m_aDeviceNext, m_layoutNext,

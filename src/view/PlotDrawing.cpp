@@ -353,17 +353,34 @@ bool SameBackground(const CPlotPicture& pictureA, const CPlotPicture& pictureB)
     return true;
 }
 
-CDeviceLines DeviceLinesOf(const CPlotPicture& picture, const CPlotLayout& layout)
+size_t PointCount(const CPlotPicture& picture)
+{
+    size_t nPoints = 0;
+    for (const CPlotLine& line : picture.m_aLines)
+        nPoints += line.m_series.m_aPoints.size();
+    return nPoints;
+}
+
+void MapDeviceLines(const CPlotPicture& picture, const CPlotLayout& layout, size_t nFrom,
+                    size_t nTo, CDeviceLines& aLines)
 {
     const CPlotFrame frame = FrameOf(layout, picture.m_axes);
-    CDeviceLines aLines;
-    for (const CPlotLine& line : picture.m_aLines)
+    aLines.resize(picture.m_aLines.size());
+    size_t nLineStart = 0;
+    for (size_t nLine = 0; nLine < picture.m_aLines.size(); ++nLine)
     {
-        std::vector<CPoint>& aDevice = aLines.emplace_back();
-        aDevice.reserve(line.m_series.m_aPoints.size());
-        for (const CPlotPoint& point : line.m_series.m_aPoints)
-            aDevice.push_back(frame.Point(point));
+        const std::vector<CPlotPoint>& aPoints = picture.m_aLines[nLine].m_series.m_aPoints;
+        const size_t nLineEnd = nLineStart + aPoints.size();
+        for (size_t i = std::max(nFrom, nLineStart); i < std::min(nTo, nLineEnd); ++i)
+            aLines[nLine].push_back(frame.Point(aPoints[i - nLineStart]));
+        nLineStart = nLineEnd;
     }
+}
+
+CDeviceLines DeviceLinesOf(const CPlotPicture& picture, const CPlotLayout& layout)
+{
+    CDeviceLines aLines;
+    MapDeviceLines(picture, layout, 0, PointCount(picture), aLines);
     return aLines;
 }
 

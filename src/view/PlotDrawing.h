@@ -54,6 +54,12 @@ bool SameBackground(const CPlotPicture& pictureA, const CPlotPicture& pictureB);
 // point once, and a window following a run maps only the points that changed.
 using CDeviceLines = std::vector<std::vector<CPoint>>;
 CDeviceLines DeviceLinesOf(const CPlotPicture& picture, const CPlotLayout& layout);
+// The points of all the picture's lines.
+size_t PointCount(const CPlotPicture& picture);
+// The picture's points nFrom to nTo - 1, counted through its lines in order, mapped and added
+// to aLines, which holds those before nFrom: a page maps its lines a part at a time.
+void MapDeviceLines(const CPlotPicture& picture, const CPlotLayout& layout, size_t nFrom,
+                    size_t nTo, CDeviceLines& aLines);
 // For two such pictures of one layout and as many lines, aShown the device lines of
 // pictureShown: the device lines of picture into aLines, each line's equal beginning and end
 // taken from aShown and only what lies between mapped; returns the device rectangle the lines

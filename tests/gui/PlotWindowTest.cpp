@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -190,6 +192,15 @@ CPlotPicture TwoLines(std::vector<CPlotPoint> aRun)
     return picture;
 }
 
+// nPoints along a wave from x 0 to dLastX.
+std::vector<CPlotPoint> ManyPoints(int nPoints, double dLastX)
+{
+    std::vector<CPlotPoint> aPoints;
+    for (int i = 0; i < nPoints; ++i)
+        aPoints.push_back({dLastX * i / (nPoints - 1), 5 + 4 * std::sin(i / 50.0)});
+    return aPoints;
+}
+
 QImage Whole(const CPlotPicture& picture, QSize size = {640, 400})
 {
     QImage image(size, QImage::Format_RGB32);
@@ -325,6 +336,8 @@ TEST(PlotImageTest, APageBuiltWhileTheRunGoesOnCatchesUpWithIt)
     } aCases[] = {
         {"RangeGrown", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {14, 9}}},
         {"PointThrownAcross", {{1, 1}, {9, 9}, {3, 2}, {4, 6}}},
+        // More points than the page maps at one Show.
+        {"ManyPoints", ManyPoints(2500, 14.0)},
     };
     for (const auto& c : aCases)
     {
