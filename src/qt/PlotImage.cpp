@@ -8,8 +8,11 @@
 namespace
 {
 // A band of the page built at one Show has about this many pixels: a full-screen page's
-// background takes eight Shows, a small window's two.
-constexpr int BAND_PIXELS = 1 << 18;
+// background takes sixteen Shows, a small window's three. Filling a band and copying it are
+// most of such a Show, both at the speed of memory.
+constexpr int BAND_PIXELS = 1 << 17;
+// A change of the lines over more pixels than this is drawn on a new page.
+constexpr int CHANGE_PIXELS = 1 << 18;
 // Then the lines are mapped onto the page, this many points at a Show,
 constexpr size_t MAP_POINTS = 1024;
 // and go on in this many bands of rows: each goes through every point of the lines, but draws
@@ -54,7 +57,7 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
     if (layout == m_layout && SameBackground(m_picture, picture))
     {
         const std::optional<QRect> rcChanged = ChangedRect(picture);
-        if (!rcChanged || PixelsOf(*rcChanged) <= BAND_PIXELS)
+        if (!rcChanged || PixelsOf(*rcChanged) <= CHANGE_PIXELS)
         {
             // The run came back to the shown page, or stayed on it: nothing to build.
             m_nBandsDone = 0;
@@ -80,7 +83,7 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
         pictureLines.m_aLines[i].m_series.m_aPoints = picture.m_aLines[i].m_series.m_aPoints;
     const std::optional<QRect> rcChanged = ChangedRect(pictureLines);
     // A change too large for a tick waits for the new page.
-    if (rcChanged && PixelsOf(*rcChanged) > BAND_PIXELS)
+    if (rcChanged && PixelsOf(*rcChanged) > CHANGE_PIXELS)
         return std::nullopt;
     return DrawChange(pictureLines, rcChanged);
 }
