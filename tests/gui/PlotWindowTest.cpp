@@ -192,6 +192,13 @@ CPlotPicture TwoLines(std::vector<CPlotPoint> aRun)
     return picture;
 }
 
+// The run's line of TwoLines, named.
+struct CRunCase
+{
+    const char* m_pszName;
+    std::vector<CPlotPoint> m_aRun;
+};
+
 // nPoints along a wave from x 0 to dLastX.
 std::vector<CPlotPoint> ManyPoints(int nPoints, double dLastX)
 {
@@ -214,11 +221,7 @@ QImage Whole(const CPlotPicture& picture, QSize size = {640, 400})
 TEST(PlotImageTest, AChangeDrawnAgainEqualsTheWholePicture)
 {
     const std::vector<CPlotPoint> aStart{{1, 1}, {2, 2.5}, {3, 2}, {4, 6}};
-    const struct
-    {
-        const char* m_pszName;
-        std::vector<CPlotPoint> m_aRun;
-    } aCases[] = {
+    const CRunCase aCases[] = {
         {"Appended", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {5, 7}}},
         {"MiddleChanged", {{1, 1}, {2, 9}, {3, 2}, {4, 6}}},
         {"Inserted", {{1, 1}, {1.5, 8}, {2, 2.5}, {3, 2}, {4, 6}}},
@@ -329,11 +332,7 @@ TEST(PlotImageTest, ANewPageIsBuiltOverSeveralShowsAndEqualsTheWholePicture)
 TEST(PlotImageTest, APageBuiltWhileTheRunGoesOnCatchesUpWithIt)
 {
     const QSize size(1600, 900);
-    const struct
-    {
-        const char* m_pszName;
-        std::vector<CPlotPoint> m_aRun;
-    } aCases[] = {
+    const CRunCase aCases[] = {
         {"RangeGrown", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {14, 9}}},
         {"PointThrownAcross", {{1, 1}, {9, 9}, {3, 2}, {4, 6}}},
         // More points than the page maps at one Show.

@@ -45,6 +45,14 @@ TEST_F(LivePlotTest, EqualsTheWholeBuildAfterEveryStep)
     const auto fnOverlayItem = [this](int nId) {
         return [this, nId] { m_pView->OnOverlayItem(nId); };
     };
+    // A run set as the overlay and a new run begun, then the steps that follow.
+    const auto fnOverOverlay = [&, this](std::vector<CStep> aThen) {
+        std::vector<CStep> aSteps{{"run", fnRecordMany(10.0, 10)},
+                                  {"set as overlay", [this] { m_pView->OnSetOverlay(); }},
+                                  {"run again", fnRecordMany(20.0, 3)}};
+        aSteps.insert(aSteps.end(), aThen.begin(), aThen.end());
+        return aSteps;
+    };
     const CLiveCase aCases[] = {
         {"GrowingRun",
          {EQuantity::Drag, EQuantity::V2, false, false},
@@ -70,21 +78,15 @@ TEST_F(LivePlotTest, EqualsTheWholeBuildAfterEveryStep)
          "1 point not shown: not positive on a logarithmic axis"},
         {"UnitsChange",
          {EQuantity::Q, EQuantity::Wind, false, false},
-         {{"run", fnRecordMany(10.0, 10)},
-          {"set as overlay", [this] { m_pView->OnSetOverlay(); }},
-          {"run again", fnRecordMany(20.0, 3)},
-          {"metric", [this] { Graph().SetUnits(0); }},
-          {"a sample in metric", fnRecord(20.3, 0.2, 0.1)}},
+         fnOverOverlay({{"metric", [this] { Graph().SetUnits(0); }},
+                        {"a sample in metric", fnRecord(20.3, 0.2, 0.1)}}),
          ""},
         {"OverlayShownAndHidden",
          {EQuantity::LD, EQuantity::Cl, false, false},
-         {{"run", fnRecordMany(10.0, 10)},
-          {"set as overlay", [this] { m_pView->OnSetOverlay(); }},
-          {"run again", fnRecordMany(20.0, 3)},
-          {"overlay hidden", fnOverlayItem(ID_OVERLAY_SHOW_FIRST)},
-          {"a sample", fnRecord(20.3, 0.2, 0.1)},
-          {"overlay shown", fnOverlayItem(ID_OVERLAY_SHOW_FIRST)},
-          {"another", fnRecord(20.4, 0.21, 0.1)}},
+         fnOverOverlay({{"overlay hidden", fnOverlayItem(ID_OVERLAY_SHOW_FIRST)},
+                        {"a sample", fnRecord(20.3, 0.2, 0.1)},
+                        {"overlay shown", fnOverlayItem(ID_OVERLAY_SHOW_FIRST)},
+                        {"another", fnRecord(20.4, 0.21, 0.1)}}),
          ""},
         {"ClearedAirChangedAndLeftBehind",
          {EQuantity::Re, EQuantity::Wind, true, true},
