@@ -15,9 +15,9 @@ constexpr int BAND_PIXELS = 1 << 17;
 constexpr int CHANGE_PIXELS = 1 << 18;
 // Then the lines are mapped onto the page, this many points at a Show,
 constexpr size_t MAP_POINTS = 1024;
-// and go on in this many bands of rows: each goes through every point of the lines, but draws
-// only the segments that reach into it.
-constexpr int LINE_BANDS = 4;
+// and go on in bands of about this many pixels (eight at full screen): each goes through every
+// point of the lines, but draws only the segments that reach into it.
+constexpr int LINE_BAND_PIXELS = 1 << 18;
 
 qsizetype PixelsOf(const QRect& rc)
 {
@@ -161,7 +161,7 @@ std::optional<QRect> CPlotImage::BuildBand(const CPlotPicture& picture, const CP
         ++m_nBandsDone;
         return std::nullopt;
     }
-    const int nLineRows = (nHeight + LINE_BANDS - 1) / LINE_BANDS;
+    const int nLineRows = std::max(1, LINE_BAND_PIXELS / std::max(1, nWidth));
     const int nTop = (nMapStep - nMapSteps) * nLineRows;
     const int nBottom = std::min(nHeight, nTop + nLineRows);
     {

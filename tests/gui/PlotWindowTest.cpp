@@ -305,7 +305,7 @@ TEST(PlotImageTest, ANewPageIsBuiltOverSeveralShowsAndEqualsTheWholePicture)
         EXPECT_TRUE(plot.Building());
         EXPECT_NE(plot.Image(), Whole(c.m_picture, size));
         int nShows = 1;
-        while (plot.Building() && nShows < 20)
+        while (plot.Building() && nShows < 40)
         {
             rcChanged = plot.Show(c.m_pictureLater, size.width(), size.height());
             ++nShows;
@@ -347,7 +347,7 @@ TEST(PlotImageTest, APageBuiltWhileTheRunGoesOnCatchesUpWithIt)
         plot.Show(TwoLines(aRun), size.width(), size.height());
         ASSERT_TRUE(plot.Building());
         // A point more at every Show, each on the page's ranges.
-        for (int nShows = 0; plot.Building() && nShows < 20; ++nShows)
+        for (int nShows = 0; plot.Building() && nShows < 40; ++nShows)
         {
             aRun.push_back({4.0 + 0.05 * nShows, 6.0 + 0.1 * nShows});
             plot.Show(TwoLines(aRun), size.width(), size.height());
