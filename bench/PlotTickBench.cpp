@@ -66,9 +66,11 @@ public:
 
 // Each tick: a sample recorded at the next slot, then the window's update timed. The worst tick
 // (max_us) is the one that counts; pages counts the new pages shown.
-void TimeTicks(benchmark::State& state, bool bGrowing)
+void TimeTicks(benchmark::State& state, bool bGrowing, bool bEveryOverlay = false)
 {
     CPlotScene scene(bGrowing);
+    if (bEveryOverlay)
+        scene.m_view.FillEveryOverlay();
     CSceneView& view = scene.m_view;
     QImage imageGraph = NewScreenImage(1920, 1080);
     CQtDC dcGraph(&imageGraph);
@@ -129,6 +131,19 @@ BENCHMARK(BM_PlotAsTheRunGrows)
     ->ArgsProduct({{0, 1, 2, 3}, {1920}, {1080}})
     ->UseManualTime()
     ->Iterations(1400)
+    ->Unit(benchmark::kMicrosecond);
+
+// A full run recorded again with every overlay the graph holds shown, each full: the most
+// points a picture has.
+void BM_PlotWithEveryOverlay(benchmark::State& state)
+{
+    TimeTicks(state, false, true);
+}
+BENCHMARK(BM_PlotWithEveryOverlay)
+    ->ArgNames({"preset", "width", "height"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1920}, {1080}})
+    ->UseManualTime()
+    ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
 // The first drawing when the window opens or takes a new size (no tick): its pages new.
