@@ -86,18 +86,33 @@ CAxisRange LogRange(double dMin, double dMax)
     return range;
 }
 
-CAxisRange RangeOf(const CPlotPicture& picture, bool bX)
+// The lowest and highest X and Y of a picture's points; low above high when there are none.
+struct CExtents
 {
-    double dMin = std::numeric_limits<double>::infinity();
-    double dMax = -dMin;
+    double m_dMinX = std::numeric_limits<double>::infinity();
+    double m_dMaxX = -std::numeric_limits<double>::infinity();
+    double m_dMinY = std::numeric_limits<double>::infinity();
+    double m_dMaxY = -std::numeric_limits<double>::infinity();
+};
+
+CExtents ExtentsOf(const CPlotPicture& picture)
+{
+    // One pass, the four running values independent of each other: a window asks at every
+    // tick, and a picture may hold nine lines of 1400 points.
+    CExtents extents;
     for (const CPlotLine& line : picture.m_aLines)
         for (const CPlotPoint& point : line.m_series.m_aPoints)
         {
-            const double dValue = bX ? point.m_dX : point.m_dY;
-            dMin = std::min(dMin, dValue);
-            dMax = std::max(dMax, dValue);
+            extents.m_dMinX = std::min(extents.m_dMinX, point.m_dX);
+            extents.m_dMaxX = std::max(extents.m_dMaxX, point.m_dX);
+            extents.m_dMinY = std::min(extents.m_dMinY, point.m_dY);
+            extents.m_dMaxY = std::max(extents.m_dMaxY, point.m_dY);
         }
-    const bool bLog = bX ? picture.m_axes.m_bLogX : picture.m_axes.m_bLogY;
+    return extents;
+}
+
+CAxisRange RangeOf(double dMin, double dMax, bool bLog)
+{
     if (bLog)
         return LogRange(dMin, dMax);
     return dMin <= dMax ? LinearRange(dMin, dMax) : LinearRange(0.0, 1.0);
@@ -332,8 +347,9 @@ CPlotLayout LayoutOf(const CPlotPicture& picture, int nWidth, int nHeight)
         static_cast<int>(std::lround(BASE_TEXT_PIXELS * std::min(nWidth, nHeight) / BASE_SIDE)));
     const int nText = layout.m_nText;
     layout.m_rcFrame = {nText * 8, nText * 4, nWidth - nText * 2, nHeight - nText * 4};
-    const CAxisRange rangeX = RangeOf(picture, true);
-    const CAxisRange rangeY = RangeOf(picture, false);
+    const CExtents extents = ExtentsOf(picture);
+    const CAxisRange rangeX = RangeOf(extents.m_dMinX, extents.m_dMaxX, picture.m_axes.m_bLogX);
+    const CAxisRange rangeY = RangeOf(extents.m_dMinY, extents.m_dMaxY, picture.m_axes.m_bLogY);
     layout.m_adRangeX = {rangeX.m_dLow, rangeX.m_dHigh, rangeX.m_dStep};
     layout.m_adRangeY = {rangeY.m_dLow, rangeY.m_dHigh, rangeY.m_dStep};
     return layout;
