@@ -1,10 +1,10 @@
 // What the open Plot window adds to a tick of a run (1400 slots and the overlay): after each
-// new sample, the picture taken again from the runs and the canvas's image brought up to date
-// (CPlotImage: what changed drawn again through the view's drawing, a new page in bands). Each
-// preset at the window's first size (720 x 480) and full screen (1920 x 1080), for a full run
-// recorded again and for a run growing past its ranges, with the mean, the 99th percentile and
-// the worst tick; and the first drawing, which is no tick. In the thread's processor time (the
-// machine is shared).
+// new sample, the picture brought up to date with the slots it changed (CLivePlot) and the
+// canvas's image too (CPlotImage: what changed drawn again through the view's drawing, a new
+// page in bands: its background, then its lines). Each preset at the window's first size
+// (720 x 480) and full screen (1920 x 1080), for a full run recorded again and for a run growing
+// past its ranges, with the mean, the 99th percentile and the worst tick; and the first drawing,
+// which is no tick. In the thread's processor time (the machine is shared).
 //   zrv-plot-tick-bench [--benchmark_repetitions=N]
 #include "GraphScene.h"
 
@@ -12,6 +12,7 @@
 #include "platform/Profile.h"
 #include "qt/PlotImage.h"
 #include "qt/QtDC.h"
+#include "view/LivePlot.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -65,18 +66,21 @@ public:
 
 // Each tick: a sample recorded at the next slot, then the window's update timed. The worst tick
 // (max_us) is the one that counts; pages counts the new pages shown.
-void TimeTicks(benchmark::State& state, bool bGrowing)
+void TimeTicks(benchmark::State& state, bool bGrowing, bool bEveryOverlay = false)
 {
     CPlotScene scene(bGrowing);
+    if (bEveryOverlay)
+        scene.m_view.FillEveryOverlay();
     CSceneView& view = scene.m_view;
     QImage imageGraph = NewScreenImage(1920, 1080);
     CQtDC dcGraph(&imageGraph);
     const CPlotAxes axes = PlotPresets()[size_t(state.range(0))].m_axes;
     const int nWidth = int(state.range(1));
     const int nHeight = int(state.range(2));
+    CLivePlot live;
     CPlotImage plot;
     // Opening the window draws the first picture; that is no tick.
-    plot.Show(view.PlotPicture(axes), nWidth, nHeight);
+    plot.Show(live.Update(view, axes), nWidth, nHeight);
     std::vector<double> adUs;
     adUs.reserve(static_cast<size_t>(state.max_iterations));
     int nSlot = 0;
@@ -89,7 +93,7 @@ void TimeTicks(benchmark::State& state, bool bGrowing)
                           SAMPLE_RECORD);
         const double dStart = ThreadSeconds();
         // CPlotWindow::Refresh without its widgets.
-        const std::optional<QRect> rc = plot.Show(view.PlotPicture(axes), nWidth, nHeight);
+        const std::optional<QRect> rc = plot.Show(live.Update(view, axes), nWidth, nHeight);
         const double dElapsed = ThreadSeconds() - dStart;
         nPages += rc && rc->size() == QSize(nWidth, nHeight) ? 1 : 0;
         state.SetIterationTime(dElapsed);
@@ -127,6 +131,19 @@ BENCHMARK(BM_PlotAsTheRunGrows)
     ->ArgsProduct({{0, 1, 2, 3}, {1920}, {1080}})
     ->UseManualTime()
     ->Iterations(1400)
+    ->Unit(benchmark::kMicrosecond);
+
+// A full run recorded again with every overlay the graph holds shown, each full: the most
+// points a picture has.
+void BM_PlotWithEveryOverlay(benchmark::State& state)
+{
+    TimeTicks(state, false, true);
+}
+BENCHMARK(BM_PlotWithEveryOverlay)
+    ->ArgNames({"preset", "width", "height"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1920}, {1080}})
+    ->UseManualTime()
+    ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
 // The first drawing when the window opens or takes a new size (no tick): its pages new.

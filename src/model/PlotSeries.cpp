@@ -2,8 +2,7 @@
 
 #include "model/CsvWriter.h"
 #include "model/JsonText.h"
-
-#include <cmath>
+#include "model/PlotSeriesSlots.h"
 
 namespace
 {
@@ -13,11 +12,6 @@ constexpr CPlotPreset PRESETS[] = {
     {"Drag against V\xB2", {EQuantity::Drag, EQuantity::V2, false, false}},
     {"L/D against CL", {EQuantity::LD, EQuantity::Cl, false, false}},
 };
-
-bool Plottable(double dValue, bool bLog)
-{
-    return std::isfinite(dValue) && (!bLog || dValue > 0);
-}
 } // namespace
 
 std::span<const CPlotPreset> PlotPresets()
@@ -30,19 +24,7 @@ CPlotSeries BuildPlotSeries(const std::string& strName, const CRunSeries& run,
 {
     CPlotSeries series;
     series.m_strName = strName;
-    const CSiAir siAir = SiAirOf(air);
-    const int nSlots = static_cast<int>(run.m_adLift.size());
-    for (int nSlot = 1; nSlot < nSlots; ++nSlot)
-    {
-        if (run.m_adLift[static_cast<size_t>(nSlot)] == EMPTY_SLOT)
-            continue;
-        const double dX = QuantityAt(axes.m_eX, run, nSlot, air, siAir);
-        const double dY = QuantityAt(axes.m_eY, run, nSlot, air, siAir);
-        if (Plottable(dX, axes.m_bLogX) && Plottable(dY, axes.m_bLogY))
-            series.m_aPoints.push_back({dX, dY});
-        else
-            ++series.m_nDropped;
-    }
+    CPlotSeriesSlots(axes, air).Take(series, run, EVERY_PLOT_SLOT);
     return series;
 }
 

@@ -43,7 +43,7 @@ void CRunTable::ClearRun()
     g_nLastSlot = 0;
 }
 
-void CRunTable::EmptyPassedSlots(int nSlot)
+CSlotSpan CRunTable::EmptyPassedSlots(int nSlot)
 {
     // Moving up empties what lies above the last sample up to the new one; moving down, the
     // new slot up to just below the last one.
@@ -51,6 +51,7 @@ void CRunTable::EmptyPassedSlots(int nSlot)
     int nEnd = g_nLastSlot < nSlot ? nSlot + 1 : g_nLastSlot;
     for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
         std::fill(Series(nSeries).m_adRun + nFirst, Series(nSeries).m_adRun + nEnd, EMPTY_SLOT);
+    return {std::min(nFirst, nSlot), std::max(nEnd - 1, nSlot)};
 }
 
 void CRunTable::StoreSample(int nSlot, double dLift, double dDrag, double dWind)

@@ -49,8 +49,9 @@ public:
     double ComputeLD(double dLift, double dDrag) const;
     // Every run slot empty, slot 0 of each series 0.0, g_nLastSlot 0; the run has no file name.
     void ClearRun();
-    // Empties the slots passed over between g_nLastSlot and nSlot.
-    void EmptyPassedSlots(int nSlot);
+    // Empties the slots passed over between g_nLastSlot and nSlot; returns those slots and
+    // nSlot, which the sample stored next changes.
+    CSlotSpan EmptyPassedSlots(int nSlot);
     // Stores a sample with its Cd and L/D (0 below 5.0 display units) in slot nSlot.
     void StoreSample(int nSlot, double dLift, double dDrag, double dWind);
     // A span end whose slot became empty falls back to nSlot.

@@ -13,6 +13,7 @@ struct CAirConditions
     double m_dAreaSqIn = 1.0;  // the Cd area, square inches in both modes
     double m_dLength = 1.0;    // the reference length: inches (English) or centimetres
     double m_dKelvin = 288.15; // air temperature
+    bool operator==(const CAirConditions&) const = default;
 };
 
 // One steady point of a sweep as the results table shows it: speeds in mph or kph, forces

@@ -8,8 +8,16 @@
 namespace
 {
 // A band of the page built at one Show has about this many pixels: a full-screen page's
-// background takes eight Shows, a small window's two; one more puts the lines on and shows it.
-constexpr int BAND_PIXELS = 1 << 18;
+// background takes sixteen Shows, a small window's three. Filling a band and copying it are
+// most of such a Show, both at the speed of memory.
+constexpr int BAND_PIXELS = 1 << 17;
+// A change of the lines over more pixels than this is drawn on a new page.
+constexpr int CHANGE_PIXELS = 1 << 18;
+// Then the lines are mapped onto the page, this many points at a Show,
+constexpr size_t MAP_POINTS = 1024;
+// and go on in bands of about this many pixels (eight at full screen): each goes through every
+// point of the lines, but draws only the segments that reach into it.
+constexpr int LINE_BAND_PIXELS = 1 << 18;
 
 qsizetype PixelsOf(const QRect& rc)
 {
@@ -49,7 +57,7 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
     if (layout == m_layout && SameBackground(m_picture, picture))
     {
         const std::optional<QRect> rcChanged = ChangedRect(picture);
-        if (!rcChanged || PixelsOf(*rcChanged) <= BAND_PIXELS)
+        if (!rcChanged || PixelsOf(*rcChanged) <= CHANGE_PIXELS)
         {
             // The run came back to the shown page, or stayed on it: nothing to build.
             m_nBandsDone = 0;
@@ -75,14 +83,15 @@ std::optional<QRect> CPlotImage::Show(const CPlotPicture& picture, int nWidth, i
         pictureLines.m_aLines[i].m_series.m_aPoints = picture.m_aLines[i].m_series.m_aPoints;
     const std::optional<QRect> rcChanged = ChangedRect(pictureLines);
     // A change too large for a tick waits for the new page.
-    if (rcChanged && PixelsOf(*rcChanged) > BAND_PIXELS)
+    if (rcChanged && PixelsOf(*rcChanged) > CHANGE_PIXELS)
         return std::nullopt;
     return DrawChange(pictureLines, rcChanged);
 }
 
-std::optional<QRect> CPlotImage::ChangedRect(const CPlotPicture& picture) const
+std::optional<QRect> CPlotImage::ChangedRect(const CPlotPicture& picture)
 {
-    const std::optional<CRect> rcChanged = ChangedArea(m_picture, picture, m_layout);
+    const std::optional<CRect> rcChanged =
+        FollowDeviceLines(m_picture, m_aDevice, picture, m_layout, m_aDeviceChanged);
     if (!rcChanged)
         return std::nullopt;
     const QRect rc = QRectOf(*rcChanged).intersected(m_image.rect());
@@ -95,6 +104,7 @@ std::optional<QRect> CPlotImage::DrawChange(const CPlotPicture& picture,
                                             const std::optional<QRect>& rcChanged)
 {
     m_picture = picture;
+    std::swap(m_aDevice, m_aDeviceChanged);
     if (!rcChanged)
         return std::nullopt;
     const QRect rc = *rcChanged;
@@ -105,7 +115,7 @@ std::optional<QRect> CPlotImage::DrawChange(const CPlotPicture& picture,
                     reinterpret_cast<const QRgb*>(m_background.constScanLine(y)) + rc.left(),
                     nBytes);
     CQtDC dc(&m_image);
-    DrawPlotLines(dc, m_picture, m_layout,
+    DrawPlotLines(dc, m_picture, m_aDevice, m_layout,
                   CRect{rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1});
     return rc;
 }
@@ -117,30 +127,56 @@ int CPlotImage::BandRows() const
 
 std::optional<QRect> CPlotImage::BuildBand(const CPlotPicture& picture, const CPlotLayout& layout)
 {
-    m_pictureNext = picture;
-    m_layoutNext = layout;
+    const int nWidth = m_image.width();
     const int nHeight = m_image.height();
-    const int nTop = std::min(nHeight, m_nBandsDone * BandRows());
-    if (nTop < nHeight)
+    const int nBackgroundBands = (nHeight + BandRows() - 1) / BandRows();
+    if (m_nBandsDone < nBackgroundBands)
     {
+        // Until the background is done the page takes the latest picture, all of one background.
+        m_pictureNext = picture;
+        m_layoutNext = layout;
+        const int nTop = m_nBandsDone * BandRows();
         const int nBottom = std::min(nHeight, nTop + BandRows());
         {
             CQtDC dc(&m_backgroundNext);
-            DrawPlotBackground(dc, picture, layout, CRect{0, nTop, m_image.width(), nBottom});
+            DrawPlotBackground(dc, picture, layout, CRect{0, nTop, nWidth, nBottom});
         }
         CopyRows(m_backgroundNext, m_imageNext, nTop, nBottom);
         ++m_nBandsDone;
         return std::nullopt;
     }
-    // The whole background is there: the lines over it, and the new page shown.
+    // Then the lines of the picture it was finished with; the shown picture catches up with the
+    // run at the next Show.
+    const size_t nPoints = PointCount(m_pictureNext);
+    // At least one, which gives each line its (maybe empty) list of device points.
+    const int nMapSteps = std::max(1, static_cast<int>((nPoints + MAP_POINTS - 1) / MAP_POINTS));
+    const int nMapStep = m_nBandsDone - nBackgroundBands;
+    if (nMapStep < nMapSteps)
+    {
+        if (nMapStep == 0)
+            m_aDeviceNext.clear();
+        const size_t nFrom = size_t(nMapStep) * MAP_POINTS;
+        MapDeviceLines(m_pictureNext, m_layoutNext, nFrom, std::min(nPoints, nFrom + MAP_POINTS),
+                       m_aDeviceNext);
+        ++m_nBandsDone;
+        return std::nullopt;
+    }
+    const int nLineRows = std::max(1, LINE_BAND_PIXELS / std::max(1, nWidth));
+    const int nTop = (nMapStep - nMapSteps) * nLineRows;
+    const int nBottom = std::min(nHeight, nTop + nLineRows);
     {
         CQtDC dc(&m_imageNext);
-        DrawPlotLines(dc, picture, layout, layout.m_rcFrame);
+        DrawPlotLines(dc, m_pictureNext, m_aDeviceNext, m_layoutNext,
+                      CRect{0, nTop, nWidth, nBottom});
     }
+    ++m_nBandsDone;
+    if (nBottom < nHeight)
+        return std::nullopt;
     std::swap(m_image, m_imageNext);
     std::swap(m_background, m_backgroundNext);
-    m_picture = picture;
-    m_layout = layout;
+    std::swap(m_aDevice, m_aDeviceNext);
+    m_picture = m_pictureNext;
+    m_layout = m_layoutNext;
     m_nBandsDone = 0;
     return m_image.rect();
 }
@@ -164,6 +200,7 @@ void CPlotImage::DrawWhole(const CPlotPicture& picture, const CPlotLayout& layou
         DrawPlotBackground(dc, m_picture, m_layout, std::nullopt);
     }
     m_image = m_background.copy();
+    m_aDevice = DeviceLinesOf(m_picture, m_layout);
     CQtDC dc(&m_image);
-    DrawPlotLines(dc, m_picture, m_layout, m_layout.m_rcFrame);
+    DrawPlotLines(dc, m_picture, m_aDevice, m_layout, m_layout.m_rcFrame);
 }

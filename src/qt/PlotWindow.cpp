@@ -155,7 +155,7 @@ void CPlotWindow::SetAxes(const CPlotAxes& axes)
 
 void CPlotWindow::Refresh()
 {
-    const CPlotPicture picture = m_view.PlotPicture(Axes());
+    const CPlotPicture& picture = m_live.Update(m_view, Axes());
     m_pNote->setText(QString::fromLatin1(DroppedNote(picture)));
     m_pCanvas->SetPicture(picture);
 }

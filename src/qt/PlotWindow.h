@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt/PlotImage.h"
+#include "view/LivePlot.h"
 
 #include <QDialog>
 #include <QImage>
@@ -67,6 +68,8 @@ private:
     void SetAxes(const CPlotAxes& axes);
 
     CZRVView& m_view;
+    // The picture followed from tick to tick.
+    CLivePlot m_live;
     int m_nTick;
     QComboBox* m_pPreset = nullptr;
     QComboBox* m_pY = nullptr;

@@ -11,13 +11,38 @@ namespace
 
 using Int128 = __int128;
 
-// t x nNum / nDen rounded half away from zero, for nDen > 0, without overflow.
-long long RoundedRatio(long long t, long long nNum, long long nDen)
+// t x nDelta / n rounded half away from zero, for steps t = 0, 1, 2 ... and n >= |nDelta|,
+// n > 0: carried from step to step by its remainder, where a division at every pixel cost
+// more than all the rest of a line.
+class CRoundedSteps
 {
-    Int128 nProduct = Int128(t) * nNum;
-    Int128 nHalf = nDen / 2;
-    return (long long)(nProduct >= 0 ? (nProduct + nHalf) / nDen : (nProduct - nHalf) / nDen);
-}
+public:
+    CRoundedSteps(long long t, long long nDelta, long long n)
+        : m_nAbsDelta(std::llabs(nDelta)), m_nSign(nDelta < 0 ? -1 : 1), m_n(n)
+    {
+        // t x |nDelta| + n / 2 = quotient x n + remainder, without overflow.
+        const Int128 nStart = Int128(t) * m_nAbsDelta + n / 2;
+        m_nQuotient = (long long)(nStart / n);
+        m_nRemainder = (long long)(nStart % n);
+    }
+    long long Value() const { return m_nSign * m_nQuotient; }
+    void Next()
+    {
+        m_nRemainder += m_nAbsDelta;
+        if (m_nRemainder >= m_n)
+        {
+            m_nRemainder -= m_n;
+            ++m_nQuotient;
+        }
+    }
+
+private:
+    long long m_nAbsDelta;
+    long long m_nSign;
+    long long m_n;
+    long long m_nQuotient = 0;
+    long long m_nRemainder = 0;
+};
 
 // The pixels a primitive may set: the image, within the clip rectangle when there is one.
 CRect DrawableRect(const QImage& image, const CDeviceState& state)
@@ -102,9 +127,11 @@ void CQtDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const CDevic
     bool bFillGaps = state.m_nBkMode == OPAQUE;
     uchar* pBits = m_pImage->bits();
     qsizetype nBytesPerLine = m_pImage->bytesPerLine();
+    CRoundedSteps minorSteps(tFirst, nMinorDelta, n);
     for (long long t = tFirst; t <= tLast; ++t)
     {
-        long long nMinor = nMinor0 + RoundedRatio(t, nMinorDelta, n);
+        long long nMinor = nMinor0 + minorSteps.Value();
+        minorSteps.Next();
         if (nMinor < nMinorLow || nMinor >= nMinorLimit)
             continue;
         bool bOn = !bDotted || (t / DOT_LENGTH) % 2 == 0;

@@ -5,6 +5,7 @@
 #include "model/ForceZero.h"
 #include "model/RunReport.h"
 #include "model/RunSeries.h"
+#include "model/RunSlotChanges.h"
 #include "model/Sweep.h"
 #include "model/SweepTable.h"
 #include "model/TickLog.h"
@@ -256,6 +257,8 @@ public:
     // Counts the changes of the run and the overlay (samples, clears, files read, the overlay
     // set or cleared), so that a copy of the test or a panel knows whether it is current.
     uint32_t RunRevision() const { return m_nRunRevision; }
+    // The slots the last samples changed, by the run revision after each.
+    const CRunSlotChanges& RunSlotChanges() const { return m_runSlotChanges; }
 
     // Repaints.
     void Repaint(CDC* pDC);
@@ -295,6 +298,7 @@ private:
     // What the status line says once the wind has returned to zero; empty: the usual text.
     std::string m_strAtRestText;
     uint32_t m_nRunRevision = 0;
+    CRunSlotChanges m_runSlotChanges;
 
     void DrawRunSpans(CDC* pDC, const CSlotSpan& span) const;
     // Records a sample (display units) and widens the wind or force axis when it reaches the

@@ -3,6 +3,7 @@
 #include "base/CommandIds.h"
 #include "model/TickLogCsv.h"
 #include "view/Export.h"
+#include "view/LivePlot.h"
 #include "view/ResultWindows.h"
 #include "view/SeriesColours.h"
 #include "view/ShownRuns.h"
@@ -70,15 +71,7 @@ CAirConditions CZRVView::PlotAirConditions() const
 
 CPlotPicture CZRVView::PlotPicture(const CPlotAxes& axes) const
 {
-    CPlotPicture picture;
-    picture.m_axes = axes;
-    picture.m_strXTitle = QuantityTitle(axes.m_eX, m_nUnits);
-    picture.m_strYTitle = QuantityTitle(axes.m_eY, m_nUnits);
-    const CAirConditions air = PlotAirConditions();
-    for (const CRunToPlot& run : RunsToPlot(axes.m_eY))
-        picture.m_aLines.push_back(
-            {BuildPlotSeries(run.m_strName, run.m_run, axes, air), run.m_cr});
-    return picture;
+    return CLivePlot().Update(*this, axes);
 }
 
 std::string CZRVView::PlotBytes(EExportFormat eFormat, const CPlotAxes& axes, int nWidth,

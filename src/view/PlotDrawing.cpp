@@ -30,12 +30,14 @@ struct CAxisRange
     double m_dStep = 1.0; // linear: the tick step; logarithmic: decades between numbers
     bool m_bLog = false;
 
-    // The share 0..1 of the way from low to high.
-    double Share(double dValue) const
+    // The length of the range in the measure Share divides by.
+    double Span() const { return m_bLog ? std::log10(m_dHigh / m_dLow) : m_dHigh - m_dLow; }
+    // The share 0..1 of the way from low to high; dSpan is Span(), reckoned once per drawing.
+    double Share(double dValue, double dSpan) const
     {
         if (m_bLog)
-            return std::log10(dValue / m_dLow) / std::log10(m_dHigh / m_dLow);
-        return (dValue - m_dLow) / (m_dHigh - m_dLow);
+            return std::log10(dValue / m_dLow) / dSpan;
+        return (dValue - m_dLow) / dSpan;
     }
 };
 
@@ -84,18 +86,33 @@ CAxisRange LogRange(double dMin, double dMax)
     return range;
 }
 
-CAxisRange RangeOf(const CPlotPicture& picture, bool bX)
+// The lowest and highest X and Y of a picture's points; low above high when there are none.
+struct CExtents
 {
-    double dMin = std::numeric_limits<double>::infinity();
-    double dMax = -dMin;
+    double m_dMinX = std::numeric_limits<double>::infinity();
+    double m_dMaxX = -std::numeric_limits<double>::infinity();
+    double m_dMinY = std::numeric_limits<double>::infinity();
+    double m_dMaxY = -std::numeric_limits<double>::infinity();
+};
+
+CExtents ExtentsOf(const CPlotPicture& picture)
+{
+    // One pass, the four running values independent of each other: a window asks at every
+    // tick, and a picture may hold nine lines of 1400 points.
+    CExtents extents;
     for (const CPlotLine& line : picture.m_aLines)
         for (const CPlotPoint& point : line.m_series.m_aPoints)
         {
-            const double dValue = bX ? point.m_dX : point.m_dY;
-            dMin = std::min(dMin, dValue);
-            dMax = std::max(dMax, dValue);
+            extents.m_dMinX = std::min(extents.m_dMinX, point.m_dX);
+            extents.m_dMaxX = std::max(extents.m_dMaxX, point.m_dX);
+            extents.m_dMinY = std::min(extents.m_dMinY, point.m_dY);
+            extents.m_dMaxY = std::max(extents.m_dMaxY, point.m_dY);
         }
-    const bool bLog = bX ? picture.m_axes.m_bLogX : picture.m_axes.m_bLogY;
+    return extents;
+}
+
+CAxisRange RangeOf(double dMin, double dMax, bool bLog)
+{
     if (bLog)
         return LogRange(dMin, dMax);
     return dMin <= dMax ? LinearRange(dMin, dMax) : LinearRange(0.0, 1.0);
@@ -138,22 +155,54 @@ int TextWidth(const std::string& strText, int nTextPixels)
     return static_cast<int>(std::lround(double(strText.size()) * nTextPixels * CHAR_WIDTH));
 }
 
+// A text costs a font and a painter even where the clip leaves nothing of it, and a window
+// drawing a page in bands or a small change draws mostly such texts. rcReach is a generous
+// bound of the text's cell: no glyph is wider than twice the mean width, none reaches a text
+// height beyond its cell. A text reaching nothing inside rcClip is not drawn at all.
+void TextOutReaching(CDC& dc, const std::optional<CRect>& rcClip, const CRect& rcReach, int x,
+                     int y, const std::string& strText)
+{
+    if (rcClip && (rcReach.right <= rcClip->left || rcReach.left >= rcClip->right ||
+                   rcReach.bottom <= rcClip->top || rcReach.top >= rcClip->bottom))
+        return;
+    dc.TextOut(x, y, strText);
+}
+
+// A text written left to right from (x, y), its cell's top left.
+void TextOutClipped(CDC& dc, const std::optional<CRect>& rcClip, int x, int y,
+                    const std::string& strText, int nTextPixels)
+{
+    const CRect rcReach{x - nTextPixels, y - nTextPixels,
+                        x + 2 * TextWidth(strText, nTextPixels) + nTextPixels, y + 2 * nTextPixels};
+    TextOutReaching(dc, rcClip, rcReach, x, y, strText);
+}
+
 // The device rectangle the lines are drawn in, and the ranges mapped onto it.
 class CPlotFrame
 {
 public:
     CPlotFrame(const CRect& rcFrame, const CAxisRange& rangeX, const CAxisRange& rangeY)
-        : m_rc(rcFrame), m_x(rangeX), m_y(rangeY)
+        : m_rc(rcFrame), m_x(rangeX), m_y(rangeY), m_dSpanX(rangeX.Span()), m_dSpanY(rangeY.Span())
     {
     }
-    int X(double dValue) const { return m_rc.left + Pixels(m_x.Share(dValue), m_rc.Width()); }
-    int Y(double dValue) const { return m_rc.bottom - Pixels(m_y.Share(dValue), m_rc.Height()); }
+    int X(double dValue) const
+    {
+        return m_rc.left + Pixels(m_x.Share(dValue, m_dSpanX), m_rc.Width());
+    }
+    int Y(double dValue) const
+    {
+        return m_rc.bottom - Pixels(m_y.Share(dValue, m_dSpanY), m_rc.Height());
+    }
+    CPoint Point(const CPlotPoint& point) const { return {X(point.m_dX), Y(point.m_dY)}; }
 
     CRect m_rc;
     CAxisRange m_x;
     CAxisRange m_y;
 
 private:
+    double m_dSpanX;
+    double m_dSpanY;
+
     // Far outside values are held a little outside the frame, where the clip cuts them.
     static int Pixels(double dShare, int nSide)
     {
@@ -172,7 +221,8 @@ CPlotFrame FrameOf(const CPlotLayout& layout, const CPlotAxes& axes)
             RangeOfLayout(layout.m_adRangeY, axes.m_bLogY)};
 }
 
-void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
+void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels,
+               const std::optional<CRect>& rcClip)
 {
     CPen penGrid(PS_DOT, 0, LIGHT_GRID_COLOUR);
     CPen* pOldPen = dc.SelectObject(&penGrid);
@@ -183,7 +233,8 @@ void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
         dc.MoveTo(x, frame.m_rc.top);
         dc.LineTo(x, frame.m_rc.bottom + nTick);
         const std::string strText = TickText(frame.m_x, dValue);
-        dc.TextOut(x - TextWidth(strText, nTextPixels) / 2, frame.m_rc.bottom + nTick, strText);
+        TextOutClipped(dc, rcClip, x - TextWidth(strText, nTextPixels) / 2,
+                       frame.m_rc.bottom + nTick, strText, nTextPixels);
     }
     for (double dValue : TickValues(frame.m_y))
     {
@@ -191,29 +242,34 @@ void DrawTicks(CDC& dc, const CPlotFrame& frame, int nTextPixels)
         dc.MoveTo(frame.m_rc.left - nTick, y);
         dc.LineTo(frame.m_rc.right, y);
         const std::string strText = TickText(frame.m_y, dValue);
-        dc.TextOut(frame.m_rc.left - nTick - TextWidth(strText, nTextPixels) - nTick / 2,
-                   y - nTextPixels * 2 / 3, strText);
+        TextOutClipped(dc, rcClip,
+                       frame.m_rc.left - nTick - TextWidth(strText, nTextPixels) - nTick / 2,
+                       y - nTextPixels * 2 / 3, strText, nTextPixels);
     }
     dc.SelectObject(pOldPen);
 }
 
-void DrawLine(CDC& dc, const CPlotFrame& frame, const CPlotLine& line)
+// The line's segments that reach into rcClip; those wholly outside draw nothing and are passed
+// over.
+void DrawLine(CDC& dc, const std::vector<CPoint>& aPoints, COLORREF cr, const CRect& rcClip)
 {
-    CPen pen(PS_SOLID, 0, line.m_cr);
+    CPen pen(PS_SOLID, 0, cr);
     CPen* pOldPen = dc.SelectObject(&pen);
-    const std::vector<CPlotPoint>& aPoints = line.m_series.m_aPoints;
-    CPoint ptLast{frame.X(aPoints.front().m_dX), frame.Y(aPoints.front().m_dY)};
+    CPoint ptLast = aPoints.front();
     dc.MoveTo(ptLast.x, ptLast.y);
     // A lone point shows as a dot.
     dc.LineTo(ptLast.x + 1, ptLast.y);
     dc.MoveTo(ptLast.x, ptLast.y);
-    for (const CPlotPoint& point : aPoints)
+    for (const CPoint& pt : aPoints)
     {
-        const CPoint pt{frame.X(point.m_dX), frame.Y(point.m_dY)};
         // Most neighbouring slots of a full run share a pixel: nothing to draw.
         if (pt.x == ptLast.x && pt.y == ptLast.y)
             continue;
-        dc.LineTo(pt.x, pt.y);
+        if (std::max(pt.x, ptLast.x) < rcClip.left || std::min(pt.x, ptLast.x) >= rcClip.right ||
+            std::max(pt.y, ptLast.y) < rcClip.top || std::min(pt.y, ptLast.y) >= rcClip.bottom)
+            dc.MoveTo(pt.x, pt.y);
+        else
+            dc.LineTo(pt.x, pt.y);
         ptLast = pt;
     }
     // LineTo leaves the end pixel out.
@@ -222,7 +278,8 @@ void DrawLine(CDC& dc, const CPlotFrame& frame, const CPlotLine& line)
 }
 
 // The runs' names at the frame's top right, each after a stroke of its colour.
-void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int nTextPixels)
+void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int nTextPixels,
+                const CRect& rcClip)
 {
     int nWidest = 0;
     for (const CPlotLine& line : picture.m_aLines)
@@ -250,7 +307,8 @@ void DrawLegend(CDC& dc, const CPlotPicture& picture, const CRect& rcFrame, int 
             dc.LineTo(nLeft + nStroke * 4 / 5, y + nRow / 2 + nThick);
         }
         dc.SelectObject(pOldPen);
-        dc.TextOut(nLeft + nStroke, y + nRow / 8, line.m_series.m_strName);
+        TextOutClipped(dc, rcClip, nLeft + nStroke, y + nRow / 8, line.m_series.m_strName,
+                       nTextPixels);
         y += nRow;
     }
 }
@@ -289,8 +347,9 @@ CPlotLayout LayoutOf(const CPlotPicture& picture, int nWidth, int nHeight)
         static_cast<int>(std::lround(BASE_TEXT_PIXELS * std::min(nWidth, nHeight) / BASE_SIDE)));
     const int nText = layout.m_nText;
     layout.m_rcFrame = {nText * 8, nText * 4, nWidth - nText * 2, nHeight - nText * 4};
-    const CAxisRange rangeX = RangeOf(picture, true);
-    const CAxisRange rangeY = RangeOf(picture, false);
+    const CExtents extents = ExtentsOf(picture);
+    const CAxisRange rangeX = RangeOf(extents.m_dMinX, extents.m_dMaxX, picture.m_axes.m_bLogX);
+    const CAxisRange rangeY = RangeOf(extents.m_dMinY, extents.m_dMaxY, picture.m_axes.m_bLogY);
     layout.m_adRangeX = {rangeX.m_dLow, rangeX.m_dHigh, rangeX.m_dStep};
     layout.m_adRangeY = {rangeY.m_dLow, rangeY.m_dHigh, rangeY.m_dStep};
     return layout;
@@ -310,21 +369,53 @@ bool SameBackground(const CPlotPicture& pictureA, const CPlotPicture& pictureB)
     return true;
 }
 
-std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPicture& picture,
-                                 const CPlotLayout& layout)
+size_t PointCount(const CPlotPicture& picture)
+{
+    size_t nPoints = 0;
+    for (const CPlotLine& line : picture.m_aLines)
+        nPoints += line.m_series.m_aPoints.size();
+    return nPoints;
+}
+
+void MapDeviceLines(const CPlotPicture& picture, const CPlotLayout& layout, size_t nFrom,
+                    size_t nTo, CDeviceLines& aLines)
+{
+    const CPlotFrame frame = FrameOf(layout, picture.m_axes);
+    aLines.resize(picture.m_aLines.size());
+    size_t nLineStart = 0;
+    for (size_t nLine = 0; nLine < picture.m_aLines.size(); ++nLine)
+    {
+        const std::vector<CPlotPoint>& aPoints = picture.m_aLines[nLine].m_series.m_aPoints;
+        const size_t nLineEnd = nLineStart + aPoints.size();
+        for (size_t i = std::max(nFrom, nLineStart); i < std::min(nTo, nLineEnd); ++i)
+            aLines[nLine].push_back(frame.Point(aPoints[i - nLineStart]));
+        nLineStart = nLineEnd;
+    }
+}
+
+CDeviceLines DeviceLinesOf(const CPlotPicture& picture, const CPlotLayout& layout)
+{
+    CDeviceLines aLines;
+    MapDeviceLines(picture, layout, 0, PointCount(picture), aLines);
+    return aLines;
+}
+
+std::optional<CRect> FollowDeviceLines(const CPlotPicture& pictureShown, const CDeviceLines& aShown,
+                                       const CPlotPicture& picture, const CPlotLayout& layout,
+                                       CDeviceLines& aLines)
 {
     const CPlotFrame frame = FrameOf(layout, picture.m_axes);
     std::optional<CRect> rcChanged;
-    const auto fnTakeIn = [&](const std::vector<CPlotPoint>& aPoints, size_t nFrom, size_t nTo) {
+    const auto fnTakeIn = [&rcChanged](const std::vector<CPoint>& aDevice, size_t nFrom,
+                                       size_t nTo) {
         // The stretch's points and the neighbours its segments run to.
         nFrom = nFrom > 0 ? nFrom - 1 : 0;
-        nTo = std::min(nTo + 1, aPoints.size());
+        nTo = std::min(nTo + 1, aDevice.size());
         for (size_t i = nFrom; i < nTo; ++i)
         {
-            const int x = frame.X(aPoints[i].m_dX);
-            const int y = frame.Y(aPoints[i].m_dY);
+            const CPoint& pt = aDevice[i];
             // A line's last pixel and a lone point's dot lie one to the right.
-            const CRect rcPoint{x - 1, y - 1, x + 3, y + 2};
+            const CRect rcPoint{pt.x - 1, pt.y - 1, pt.x + 3, pt.y + 2};
             rcChanged = rcChanged ? CRect{std::min(rcChanged->left, rcPoint.left),
                                           std::min(rcChanged->top, rcPoint.top),
                                           std::max(rcChanged->right, rcPoint.right),
@@ -332,6 +423,7 @@ std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPi
                                   : rcPoint;
         }
     };
+    aLines.resize(picture.m_aLines.size());
     for (size_t nLine = 0; nLine < picture.m_aLines.size(); ++nLine)
     {
         const std::vector<CPlotPoint>& aOld = pictureShown.m_aLines[nLine].m_series.m_aPoints;
@@ -344,10 +436,16 @@ std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPi
         while (nSame < aOld.size() - nFirst && nSame < aNew.size() - nFirst &&
                aOld[aOld.size() - 1 - nSame] == aNew[aNew.size() - 1 - nSame])
             ++nSame;
+        const std::vector<CPoint>& aOldDevice = aShown[nLine];
+        std::vector<CPoint>& aNewDevice = aLines[nLine];
+        aNewDevice.assign(aOldDevice.begin(), aOldDevice.begin() + ptrdiff_t(nFirst));
+        for (size_t i = nFirst; i < aNew.size() - nSame; ++i)
+            aNewDevice.push_back(frame.Point(aNew[i]));
+        aNewDevice.insert(aNewDevice.end(), aOldDevice.end() - ptrdiff_t(nSame), aOldDevice.end());
         if (nFirst + nSame == aOld.size() && nFirst + nSame == aNew.size())
             continue;
-        fnTakeIn(aOld, nFirst, aOld.size() - nSame);
-        fnTakeIn(aNew, nFirst, aNew.size() - nSame);
+        fnTakeIn(aOldDevice, nFirst, aOld.size() - nSame);
+        fnTakeIn(aNewDevice, nFirst, aNew.size() - nSame);
     }
     return rcChanged;
 }
@@ -375,24 +473,29 @@ void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout&
     CFont font;
     CreateArialFont(font, -nText);
     CFont* pOldFont = dc.SelectObject(&font);
-    dc.TextOut(rcFrame.left, nText, picture.m_strYTitle + " against " + picture.m_strXTitle);
-    dc.TextOut(rcFrame.left, nText * 5 / 2, DroppedNote(picture));
-    DrawTicks(dc, frame, nText);
+    TextOutClipped(dc, rcClip, rcFrame.left, nText,
+                   picture.m_strYTitle + " against " + picture.m_strXTitle, nText);
+    TextOutClipped(dc, rcClip, rcFrame.left, nText * 5 / 2, DroppedNote(picture), nText);
+    DrawTicks(dc, frame, nText, rcClip);
     // The outline, over the grid's dots that meet it.
     dc.MoveTo(rcFrame.left, rcFrame.top);
     for (const CPoint& pt :
          {CPoint{rcFrame.right - 1, rcFrame.top}, CPoint{rcFrame.right - 1, rcFrame.bottom - 1},
           CPoint{rcFrame.left, rcFrame.bottom - 1}, CPoint{rcFrame.left, rcFrame.top}})
         dc.LineTo(pt.x, pt.y);
-    dc.TextOut(rcFrame.left + (rcFrame.Width() - TextWidth(picture.m_strXTitle, nText)) / 2,
-               rcFrame.bottom + nText * 2, picture.m_strXTitle);
+    TextOutClipped(dc, rcClip,
+                   rcFrame.left + (rcFrame.Width() - TextWidth(picture.m_strXTitle, nText)) / 2,
+                   rcFrame.bottom + nText * 2, picture.m_strXTitle, nText);
     CFont fontTurned;
     CreateArialFont(fontTurned, -nText, true);
     dc.SelectObject(&fontTurned);
-    // A turned text's cell lies to the left of its point.
-    dc.TextOut(nText * 2,
-               rcFrame.top + (rcFrame.Height() - TextWidth(picture.m_strYTitle, nText)) / 2,
-               picture.m_strYTitle);
+    // A turned text's cell lies to the left of its point; it may run up or down from it.
+    const int nTurnedWidth = TextWidth(picture.m_strYTitle, nText);
+    const int nTurnedTop = rcFrame.top + (rcFrame.Height() - nTurnedWidth) / 2;
+    TextOutReaching(dc, rcClip,
+                    CRect{0, nTurnedTop - 2 * nTurnedWidth - nText, nText * 4,
+                          nTurnedTop + 2 * nTurnedWidth + nText},
+                    nText * 2, nTurnedTop, picture.m_strYTitle);
 
     dc.SelectObject(pOldFont);
     dc.SelectObject(pOldPen);
@@ -400,11 +503,10 @@ void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout&
     dc.SetClipRect(rcOldClip);
 }
 
-void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
-                   const CRect& rcClip)
+void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CDeviceLines& aLines,
+                   const CPlotLayout& layout, const CRect& rcClip)
 {
     const CRect& rcFrame = layout.m_rcFrame;
-    const CPlotFrame frame = FrameOf(layout, picture.m_axes);
     const CRect rcInside{
         std::max(rcFrame.left + 1, rcClip.left), std::max(rcFrame.top + 1, rcClip.top),
         std::min(rcFrame.right - 1, rcClip.right), std::min(rcFrame.bottom - 1, rcClip.bottom)};
@@ -415,10 +517,10 @@ void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layo
     const std::optional<CRect> rcOldClip = dc.SetClipRect(rcInside);
     if (rcInside.Width() > 0 && rcInside.Height() > 0)
     {
-        for (const CPlotLine& line : picture.m_aLines)
-            if (!line.m_series.m_aPoints.empty())
-                DrawLine(dc, frame, line);
-        DrawLegend(dc, picture, rcFrame, layout.m_nText);
+        for (size_t nLine = 0; nLine < picture.m_aLines.size(); ++nLine)
+            if (!aLines[nLine].empty())
+                DrawLine(dc, aLines[nLine], picture.m_aLines[nLine].m_cr, rcInside);
+        DrawLegend(dc, picture, rcFrame, layout.m_nText, rcInside);
     }
     dc.SetClipRect(rcOldClip);
     dc.SelectObject(pOldFont);
@@ -429,5 +531,5 @@ void DrawPlot(CDC& dc, const CPlotPicture& picture)
     const CPlotLayout layout =
         LayoutOf(picture, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
     DrawPlotBackground(dc, picture, layout, std::nullopt);
-    DrawPlotLines(dc, picture, layout, layout.m_rcFrame);
+    DrawPlotLines(dc, picture, DeviceLinesOf(picture, layout), layout, layout.m_rcFrame);
 }

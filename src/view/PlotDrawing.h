@@ -50,15 +50,30 @@ CPlotLayout LayoutOf(const CPlotPicture& picture, int nWidth, int nHeight);
 // title, note, grid, numbers, axis titles) once, then the lines and the legend over it.
 // True when two pictures have the same background and legend (their layouts aside).
 bool SameBackground(const CPlotPicture& pictureA, const CPlotPicture& pictureB);
-// For two such pictures of one layout: the device rectangle the lines changed in, or none.
-std::optional<CRect> ChangedArea(const CPlotPicture& pictureShown, const CPlotPicture& picture,
-                                 const CPlotLayout& layout);
+// A picture's lines in device pixels on a layout, the points of each line: a drawing maps each
+// point once, and a window following a run maps only the points that changed.
+using CDeviceLines = std::vector<std::vector<CPoint>>;
+CDeviceLines DeviceLinesOf(const CPlotPicture& picture, const CPlotLayout& layout);
+// The points of all the picture's lines.
+size_t PointCount(const CPlotPicture& picture);
+// The picture's points nFrom to nTo - 1, counted through its lines in order, mapped and added
+// to aLines, which holds those before nFrom: a page maps its lines a part at a time.
+void MapDeviceLines(const CPlotPicture& picture, const CPlotLayout& layout, size_t nFrom,
+                    size_t nTo, CDeviceLines& aLines);
+// For two such pictures of one layout and as many lines, aShown the device lines of
+// pictureShown: the device lines of picture into aLines, each line's equal beginning and end
+// taken from aShown and only what lies between mapped; returns the device rectangle the lines
+// changed in, or none.
+std::optional<CRect> FollowDeviceLines(const CPlotPicture& pictureShown, const CDeviceLines& aShown,
+                                       const CPlotPicture& picture, const CPlotLayout& layout,
+                                       CDeviceLines& aLines);
 // The background, nothing outside rcClip when there is one: a page may be drawn in bands.
 void DrawPlotBackground(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
                         const std::optional<CRect>& rcClip);
-// The lines and the legend, nothing outside rcClip (nor outside the frame's inside).
-void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CPlotLayout& layout,
-                   const CRect& rcClip);
+// The lines (aLines, the picture's device lines on layout) and the legend, nothing outside
+// rcClip (nor outside the frame's inside).
+void DrawPlotLines(CDC& dc, const CPlotPicture& picture, const CDeviceLines& aLines,
+                   const CPlotLayout& layout, const CRect& rcClip);
 
 // Draws the plot on the whole of the context (HORZRES x VERTRES device pixels): a white page,
 // the title, the frame with its ticks, numbers and titles, each line in its colour inside the

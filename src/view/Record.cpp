@@ -8,7 +8,7 @@ void CZRVView::DrawRunSpans(CDC* pDC, const CSlotSpan& span) const
 {
     for (int nSeries = 0; nSeries < SERIES_COUNT; ++nSeries)
         DrawRunSpan(pDC, Series(nSeries), SeriesAxis(nSeries), span.m_nLow / 10.0,
-                                    span.m_nHigh / 10.0, R2_XORPEN);
+                    span.m_nHigh / 10.0, R2_XORPEN);
 }
 
 void CZRVView::RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, int nKind)
@@ -39,10 +39,11 @@ void CZRVView::RecordSample(CDC* pDC, double dLift, double dDrag, double dWind, 
     // the picture equal to the table.
     CSlotSpan span = FindSampleSpan(nSlot);
     DrawRunSpans(pDC, span);
-    EmptyPassedSlots(nSlot);
+    const CSlotSpan changed = EmptyPassedSlots(nSlot);
     StoreSample(nSlot, dLift, dDrag, dWind);
     m_tickRow.m_nSlot = static_cast<int16_t>(nSlot);
     ++m_nRunRevision;
+    m_runSlotChanges.Note(m_nRunRevision, changed);
     m_bUnsaved = true;
     NarrowToFilled(span, nSlot);
     DrawRunSpans(pDC, span);

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -190,6 +192,22 @@ CPlotPicture TwoLines(std::vector<CPlotPoint> aRun)
     return picture;
 }
 
+// The run's line of TwoLines, named.
+struct CRunCase
+{
+    const char* m_pszName;
+    std::vector<CPlotPoint> m_aRun;
+};
+
+// nPoints along a wave from x 0 to dLastX.
+std::vector<CPlotPoint> ManyPoints(int nPoints, double dLastX)
+{
+    std::vector<CPlotPoint> aPoints;
+    for (int i = 0; i < nPoints; ++i)
+        aPoints.push_back({dLastX * i / (nPoints - 1), 5 + 4 * std::sin(i / 50.0)});
+    return aPoints;
+}
+
 QImage Whole(const CPlotPicture& picture, QSize size = {640, 400})
 {
     QImage image(size, QImage::Format_RGB32);
@@ -203,16 +221,15 @@ QImage Whole(const CPlotPicture& picture, QSize size = {640, 400})
 TEST(PlotImageTest, AChangeDrawnAgainEqualsTheWholePicture)
 {
     const std::vector<CPlotPoint> aStart{{1, 1}, {2, 2.5}, {3, 2}, {4, 6}};
-    const struct
-    {
-        const char* m_pszName;
-        std::vector<CPlotPoint> m_aRun;
-    } aCases[] = {
+    const CRunCase aCases[] = {
         {"Appended", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {5, 7}}},
         {"MiddleChanged", {{1, 1}, {2, 9}, {3, 2}, {4, 6}}},
         {"Inserted", {{1, 1}, {1.5, 8}, {2, 2.5}, {3, 2}, {4, 6}}},
         {"Removed", {{1, 1}, {3, 2}, {4, 6}}},
         {"UnderTheLegend", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {9.5, 9.8}}},
+        // The other line's segment from (3, 4) to (10, 10) runs through the change, its ends
+        // far outside it.
+        {"AcrossAnotherLinesSegment", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {6.5, 7}}},
     };
     for (const auto& c : aCases)
     {
@@ -225,6 +242,29 @@ TEST(PlotImageTest, AChangeDrawnAgainEqualsTheWholePicture)
         EXPECT_LT(rcChanged->width() * rcChanged->height(), 640 * 400 / 2);
         EXPECT_EQ(plot.Image(), Whole(TwoLines(c.m_aRun)));
         EXPECT_FALSE(plot.Show(TwoLines(c.m_aRun), 640, 400).has_value());
+    }
+}
+
+// A page drawn band by band, background and then lines, has the pixels of a whole drawing
+// however thin its bands: texts and segments cut by a band's edges included.
+TEST(PlotImageTest, APageDrawnInBandsEqualsTheWholePicture)
+{
+    CPlotPicture picture = TwoLines({{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {9.5, 9.8}});
+    picture.m_aLines[1].m_series.m_nDropped = 3;
+    const QSize size(640, 400);
+    const CPlotLayout layout = LayoutOf(picture, size.width(), size.height());
+    for (int nRows : {3, 17, 50})
+    {
+        SCOPED_TRACE(nRows);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(0);
+        CQtDC dc(&image);
+        for (int nTop = 0; nTop < size.height(); nTop += nRows)
+            DrawPlotBackground(dc, picture, layout, CRect{0, nTop, size.width(), nTop + nRows});
+        for (int nTop = 0; nTop < size.height(); nTop += nRows)
+            DrawPlotLines(dc, picture, DeviceLinesOf(picture, layout), layout,
+                          CRect{0, nTop, size.width(), nTop + nRows});
+        EXPECT_EQ(image, Whole(picture, size));
     }
 }
 
@@ -265,7 +305,7 @@ TEST(PlotImageTest, ANewPageIsBuiltOverSeveralShowsAndEqualsTheWholePicture)
         EXPECT_TRUE(plot.Building());
         EXPECT_NE(plot.Image(), Whole(c.m_picture, size));
         int nShows = 1;
-        while (plot.Building() && nShows < 20)
+        while (plot.Building() && nShows < 40)
         {
             rcChanged = plot.Show(c.m_pictureLater, size.width(), size.height());
             ++nShows;
@@ -284,5 +324,37 @@ TEST(PlotImageTest, ANewPageIsBuiltOverSeveralShowsAndEqualsTheWholePicture)
         rcChanged = plot.Show(c.m_picture, 800, 450);
         EXPECT_FALSE(plot.Building());
         EXPECT_EQ(plot.Image(), Whole(c.m_picture, {800, 450}));
+    }
+}
+
+// The run goes on while a new page is built: the page shows the picture it was finished with,
+// and the next Show brings it up to the latest one, with the pixels of a whole drawing.
+TEST(PlotImageTest, APageBuiltWhileTheRunGoesOnCatchesUpWithIt)
+{
+    const QSize size(1600, 900);
+    const CRunCase aCases[] = {
+        {"RangeGrown", {{1, 1}, {2, 2.5}, {3, 2}, {4, 6}, {14, 9}}},
+        {"PointThrownAcross", {{1, 1}, {9, 9}, {3, 2}, {4, 6}}},
+        // More points than the page maps at one Show.
+        {"ManyPoints", ManyPoints(2500, 14.0)},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        CPlotImage plot;
+        plot.Show(TwoLines({{1, 1}, {2, 2.5}, {3, 2}, {4, 6}}), size.width(), size.height());
+        std::vector<CPlotPoint> aRun = c.m_aRun;
+        plot.Show(TwoLines(aRun), size.width(), size.height());
+        ASSERT_TRUE(plot.Building());
+        // A point more at every Show, each on the page's ranges.
+        for (int nShows = 0; plot.Building() && nShows < 40; ++nShows)
+        {
+            aRun.push_back({4.0 + 0.05 * nShows, 6.0 + 0.1 * nShows});
+            plot.Show(TwoLines(aRun), size.width(), size.height());
+        }
+        ASSERT_FALSE(plot.Building());
+        plot.Show(TwoLines(aRun), size.width(), size.height());
+        EXPECT_EQ(plot.Image(), Whole(TwoLines(aRun), size));
+        EXPECT_FALSE(plot.Show(TwoLines(aRun), size.width(), size.height()).has_value());
     }
 }
