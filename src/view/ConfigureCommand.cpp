@@ -94,5 +94,7 @@ void CZRVView::OnConfigure()
         const double dDrag = m_curDrag.m_adRun[nSlot];
         m_curCd.m_adRun[nSlot] = dDrag == EMPTY_SLOT ? EMPTY_SLOT : ComputeCd(nSlot / 10.0, dDrag);
     }
+    // The run changed: the panels that follow it and the recovery copy take it again.
+    ++m_nRunRevision;
     Repaint(pDC.get());
 }

@@ -2,6 +2,7 @@
 
 #include "base/CommandIds.h"
 #include "dialogs/ConfigDlg.h"
+#include "view/DataTable.h"
 
 #include <vector>
 
@@ -169,6 +170,19 @@ TEST_F(ConfigureTest, NewAreaRecomputesCdOfTheRunOnly)
     EXPECT_EQ(Graph().m_curCd.m_adRun[150], EMPTY_SLOT) << "empty slots stay empty";
     EXPECT_EQ(Graph().m_curCd.m_adRun[0], 0.0);
     EXPECT_EQ(Graph().m_curCd.m_adOverlay[200], 0.9);
+}
+
+TEST_F(ConfigureTest, TheRecomputedCdReachesTheDataTableAndTheAnalysis)
+{
+    Record(20.0, 0.4, 0.01);
+    m_pView->OnViewDataTable();
+    m_pView->OnViewAnalysis();
+    Configure(TypeAndPress(IDC_CFG_CD_AREA, "2", IDOK));
+    m_pView->Ticks().Tick(0);
+    ASSERT_NE(m_wnd.m_pDataTable, nullptr);
+    EXPECT_EQ(m_wnd.m_pDataTable->TabText(0, m_wnd.m_pDataTable->RowCount() - 1),
+              CDataTable(Graph(), CZRVView::ReadoutForceDecimals()).TabText());
+    EXPECT_EQ(m_wnd.m_strAnalysis, m_pView->AnalysisText());
 }
 
 TEST_F(ConfigureTest, MaximumThatIsNoUnsignedIntegerKeepsTheDialogOpen)
