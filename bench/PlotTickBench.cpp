@@ -9,6 +9,7 @@
 #include "GraphScene.h"
 
 #include "app/HeadlessUi.h"
+#include "model/RunTable.h"
 #include "platform/Profile.h"
 #include "qt/PlotImage.h"
 #include "qt/QtDC.h"
@@ -54,6 +55,9 @@ public:
         m_view.FillRun(1, bGrowing ? 700 : 1400, bGrowing ? 0.9 : 1.0, true);
         if (!bGrowing)
             m_view.FillRun(1, 1400, 1.0, false);
+        // Each case starts as a new run would: the last slot is process-wide and the case
+        // before left its own, which the first sample would empty the run back to.
+        g_nLastSlot = 0;
     }
     ~CPlotScene() { g_platform.m_pProfile = nullptr; }
     CPlotScene(const CPlotScene&) = delete;
@@ -84,10 +88,15 @@ void TimeTicks(benchmark::State& state, bool bGrowing, bool bEveryOverlay = fals
     std::vector<double> adUs;
     adUs.reserve(static_cast<size_t>(state.max_iterations));
     int nSlot = 0;
+    int nStep = 1;
     int nPages = 0;
     for (auto _ : state)
     {
-        nSlot = nSlot % 1400 + 1;
+        // Up the winds to the last slot and down again, as a run goes: a jump from the last
+        // slot to the first would empty every slot between.
+        if (nSlot + nStep < 1 || nSlot + nStep > 1400)
+            nStep = -nStep;
+        nSlot += nStep;
         const double dWind = nSlot / 10.0;
         view.RecordSample(&dcGraph, 0.00024 * dWind * dWind, 0.00009 * dWind * dWind + 0.002, dWind,
                           SAMPLE_RECORD);
@@ -105,7 +114,7 @@ void TimeTicks(benchmark::State& state, bool bGrowing, bool bEveryOverlay = fals
     state.counters["pages"] = nPages;
 }
 
-// A full run recorded again, slot after slot, and round to its first slots.
+// A full run recorded again, slot after slot up to the last and down again.
 void BM_PlotAfterASample(benchmark::State& state)
 {
     TimeTicks(state, false);
