@@ -1,12 +1,12 @@
 #include "view/RecoveryCopy.h"
 
-#include "model/SafeSave.h"
-#include "model/TickLogCsv.h"
-#include "model/TestFileWriter.h"
-#include "view/CZRVView.h"
 #include "model/RecoveryFiles.h"
+#include "model/SafeSave.h"
+#include "model/TestFileWriter.h"
+#include "model/TickLogCsv.h"
 #include "platform/BackgroundThread.h"
 #include "platform/StateFiles.h"
+#include "view/CZRVView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,39 +92,6 @@ bool CRecoveryCopy::NewTicks(const CZRVView& view, size_t nMax, std::vector<CTic
     return true;
 }
 
-void CRecoveryCopy::UpdateTicks(const CZRVView& view)
-{
-    // Whether the writer can take them is known only under the lock, which is never waited
-    // for: the rows are counted as handed over only then.
-    const bool bWasKept = m_bTicksKept;
-    const uint32_t nWasGeneration = m_nTicksGeneration;
-    const size_t nWasHanded = m_nTicksHanded;
-    std::vector<CTickRow> aRows;
-    bool bFresh = false;
-    if (!NewTicks(view, TICKS_PER_CHECK, aRows, bFresh))
-        return;
-    {
-        std::unique_lock lock(m_mutex, std::try_to_lock);
-        if (!lock.owns_lock())
-        {
-            m_bTicksKept = bWasKept;
-            m_nTicksGeneration = nWasGeneration;
-            m_nTicksHanded = nWasHanded;
-            return;
-        }
-        if (bFresh)
-        {
-            m_aPendingTicks = std::move(aRows);
-            m_bPendingTicksFresh = true;
-        }
-        else
-            m_aPendingTicks.insert(m_aPendingTicks.end(), aRows.begin(), aRows.end());
-        if (!m_writer.joinable())
-            m_writer = std::thread(&CRecoveryCopy::WriterLoop, this);
-    }
-    m_cv.notify_all();
-}
-
 void CRecoveryCopy::WriteTicks(const std::vector<CTickRow>& aRows, bool bFresh)
 {
     std::ofstream file(m_strTicksPath,
@@ -148,24 +115,48 @@ void CRecoveryCopy::Update(CZRVView& view, uint32_t dwNow)
         if (m_fnLog)
             m_fnLog(strText);
     }
-    UpdateTicks(view);
     // The check that follows this one would come after RECOVERY_INTERVAL_MS: copy now.
-    if (!Changed(view) ||
-        (m_bCopied && dwNow - m_dwLastCopy + RECOVERY_CHECK_MS <= RECOVERY_INTERVAL_MS))
+    const bool bCopyDue = Changed(view) && (!m_bCopied || dwNow - m_dwLastCopy + RECOVERY_CHECK_MS >
+                                                              RECOVERY_INTERVAL_MS);
+    // The rows count as handed over only once the writer has them, below.
+    const bool bWasKept = m_bTicksKept;
+    const uint32_t nWasGeneration = m_nTicksGeneration;
+    const size_t nWasHanded = m_nTicksHanded;
+    std::vector<CTickRow> aRows;
+    bool bFresh = false;
+    const bool bTicks = NewTicks(view, TICKS_PER_CHECK, aRows, bFresh);
+    if (!bTicks && !bCopyDue)
         return;
     // A plain copy of the test's arrays: microseconds, whatever the disk does.
-    auto pSnapshot = std::make_unique<xygraph>(view.Graph());
+    std::unique_ptr<xygraph> pSnapshot =
+        bCopyDue ? std::make_unique<xygraph>(view.Graph()) : nullptr;
     {
         // The writer holds the lock only for moments, but it may be preempted in one of
-        // them: the tick never waits for it, the next check tries again.
+        // them: the tick never waits for it, and the next check hands both over again. Rows
+        // and copy go under one lock, so rows just handed never keep the copy out.
         std::unique_lock lock(m_mutex, std::try_to_lock);
         if (!lock.owns_lock())
+        {
+            m_bTicksKept = bWasKept;
+            m_nTicksGeneration = nWasGeneration;
+            m_nTicksHanded = nWasHanded;
             return;
-        m_pPending.swap(pSnapshot);
+        }
+        if (bTicks && bFresh)
+        {
+            m_aPendingTicks = std::move(aRows);
+            m_bPendingTicksFresh = true;
+        }
+        else if (bTicks)
+            m_aPendingTicks.insert(m_aPendingTicks.end(), aRows.begin(), aRows.end());
+        if (pSnapshot)
+            m_pPending.swap(pSnapshot);
         if (!m_writer.joinable())
             m_writer = std::thread(&CRecoveryCopy::WriterLoop, this);
     }
     m_cv.notify_all();
+    if (!bCopyDue)
+        return;
     m_bCopied = true;
     m_nCopiedRevision = view.RunRevision();
     m_dwLastCopy = dwNow;

@@ -71,8 +71,6 @@ private:
     // The rows of the log not yet handed over, at most nMax; bFresh when the file on disk
     // holds another log and starts again. False when there are none.
     bool NewTicks(const CZRVView& view, size_t nMax, std::vector<CTickRow>& aRows, bool& bFresh);
-    // Hands new rows of the log to the writer, without waiting for it.
-    void UpdateTicks(const CZRVView& view);
     void WriteTicks(const std::vector<CTickRow>& aRows, bool bFresh);
     // Writes the test's file; a failure is remembered to be said.
     void Write(const xygraph& graph);
