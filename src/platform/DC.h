@@ -39,6 +39,13 @@ constexpr int OPAQUE = 2;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
 
+// What GetDeviceCaps answers for a device of nWidth x nHeight pixels: HORZRES and VERTRES are
+// its size, any other index 0.
+inline int SizeCaps(int nIndex, int nWidth, int nHeight)
+{
+    return nIndex == HORZRES ? nWidth : nIndex == VERTRES ? nHeight : 0;
+}
+
 constexpr int BLACK_PEN = 7;
 
 constexpr int FW_NORMAL = 400;

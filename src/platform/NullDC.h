@@ -8,10 +8,7 @@ class CNullDC : public CDC
 {
 public:
     CNullDC(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
-    int GetDeviceCaps(int nIndex) const override
-    {
-        return nIndex == HORZRES ? m_nWidth : nIndex == VERTRES ? m_nHeight : 0;
-    }
+    int GetDeviceCaps(int nIndex) const override { return SizeCaps(nIndex, m_nWidth, m_nHeight); }
     bool IsPrinting() const override { return false; }
 
 protected:

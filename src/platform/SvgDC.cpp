@@ -52,11 +52,7 @@ std::vector<CClippedPiece> Pieces(const CPolyline& polyline, const CDeviceState&
 
 int CSvgDC::GetDeviceCaps(int nIndex) const
 {
-    if (nIndex == HORZRES)
-        return m_nWidth;
-    if (nIndex == VERTRES)
-        return m_nHeight;
-    return 0;
+    return SizeCaps(nIndex, m_nWidth, m_nHeight);
 }
 
 const std::string& CSvgDC::Elements()

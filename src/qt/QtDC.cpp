@@ -80,11 +80,7 @@ CQtDC::CQtDC(QImage* pImage, bool bPrinting, std::function<void()> fnChanged)
 
 int CQtDC::GetDeviceCaps(int nIndex) const
 {
-    if (nIndex == HORZRES)
-        return m_pImage->width();
-    if (nIndex == VERTRES)
-        return m_pImage->height();
-    return 0;
+    return SizeCaps(nIndex, m_pImage->width(), m_pImage->height());
 }
 
 void CQtDC::Changed() const

@@ -67,11 +67,7 @@ CQtVectorDC::~CQtVectorDC()
 
 int CQtVectorDC::GetDeviceCaps(int nIndex) const
 {
-    if (nIndex == HORZRES)
-        return m_nWidth;
-    if (nIndex == VERTRES)
-        return m_nHeight;
-    return 0;
+    return SizeCaps(nIndex, m_nWidth, m_nHeight);
 }
 
 void CQtVectorDC::DeviceLine(CPoint ptFrom, CPoint ptTo, const CPen& pen, const CDeviceState& state)
