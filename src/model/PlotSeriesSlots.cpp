@@ -1,5 +1,7 @@
 #include "model/PlotSeriesSlots.h"
 
+#include "model/RangeStats.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,13 @@ namespace
 bool Plottable(double dValue, bool bLog)
 {
     return std::isfinite(dValue) && (!bLog || dValue > 0);
+}
+
+// The table's Cd and L/D: below the first ratio slot it holds 0 for "no ratio", which is no
+// value to plot (nor one dropped from a logarithmic axis).
+bool IsTableRatio(EQuantity eQuantity)
+{
+    return eQuantity == EQuantity::Cd || eQuantity == EQuantity::LD;
 }
 
 // The stretch [nFrom, nTo) of aItems replaced by aNew.
@@ -32,7 +41,8 @@ CPlotSeriesSlots::CPlotSeriesSlots(const CPlotAxes& axes, const CAirConditions& 
 void CPlotSeriesSlots::Take(CPlotSeries& series, const CRunSeries& run, const CSlotSpan& span)
 {
     const int nSlots = static_cast<int>(run.m_adLift.size());
-    const int nLow = std::max(1, span.m_nLow);
+    const bool bRatios = IsTableRatio(m_axes.m_eX) || IsTableRatio(m_axes.m_eY);
+    const int nLow = std::max(bRatios ? FIRST_RATIO_SLOT : 1, span.m_nLow);
     const int nHigh = std::min(nSlots - 1, span.m_nHigh);
     if (nLow > nHigh)
         return;

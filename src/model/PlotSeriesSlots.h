@@ -19,7 +19,7 @@ public:
 
     // Takes the run's slots of span again into series, which holds what this map says: the
     // run's other slots are as they were at the last Take. Slot 0 and slots past the run's
-    // end are never taken.
+    // end are never taken, nor, for the table's Cd or L/D, the slots below FIRST_RATIO_SLOT.
     void Take(CPlotSeries& series, const CRunSeries& run, const CSlotSpan& span);
 
 private:

@@ -117,15 +117,15 @@ TEST(PlotQuantityNamesTest, TitlesCarryTheUnitsOfTheMode)
     EXPECT_EQ(QuantityTitle(EQuantity::CdSi, 1), "CD");
 }
 
-// Slots 10 .. 40 recorded: lift goes from negative through zero to positive, drag stays
+// 10 .. 40 mph recorded: lift goes from negative through zero to positive, drag stays
 // positive; slot 0 (the origin) is no point.
 CCraftedRun ThroughZeroLift()
 {
     CCraftedRun run;
-    run.Fill(10, -0.1, 0.05, 0.5, -2.0);
-    run.Fill(20, 0.0, 0.1, 0.5, 0.0);
-    run.Fill(30, 0.1, 0.15, 0.5, 0.6667);
-    run.Fill(40, 0.2, 0.2, 0.5, 1.0);
+    run.Fill(100, -0.1, 0.05, 0.5, -2.0);
+    run.Fill(200, 0.0, 0.1, 0.5, 0.0);
+    run.Fill(300, 0.1, 0.15, 0.5, 0.6667);
+    run.Fill(400, 0.2, 0.2, 0.5, 1.0);
     return run;
 }
 
@@ -170,9 +170,41 @@ TEST(PlotSeriesTest, PointsFollowTheSlotsInOrder)
     const CPlotSeries series =
         BuildPlotSeries("plate.ZRV", ThroughZeroLift().Series(),
                         {EQuantity::Drag, EQuantity::Wind, false, false}, ENGLISH_AIR);
-    const std::vector<CPlotPoint> aExpected{{1.0, 0.05}, {2.0, 0.1}, {3.0, 0.15}, {4.0, 0.2}};
+    const std::vector<CPlotPoint> aExpected{{10.0, 0.05}, {20.0, 0.1}, {30.0, 0.15}, {40.0, 0.2}};
     EXPECT_EQ(series.m_aPoints, aExpected);
     EXPECT_EQ(series.m_strName, "plate.ZRV");
+}
+
+// Below 5 speed units the table holds 0 for its Cd and L/D, meaning no ratio: those are no
+// points (and none dropped), while q, CL, CD and Re, worked out from lift and drag, are.
+TEST(PlotSeriesTest, TheTablesRatiosArePlottedFromWhereTheTableHoldsThem)
+{
+    CCraftedRun run;
+    run.Fill(30, 0.1, 0.05, 0.0, 0.0);
+    run.Fill(49, 0.2, 0.1, 0.0, 0.0);
+    run.Fill(50, 0.25, 0.125, 0.6, 2.0);
+    run.Fill(60, 0.3, 0.15, 0.6, 2.0);
+    const struct
+    {
+        CPlotAxes m_axes;
+        std::vector<double> m_adX;
+    } aCases[] = {
+        {{EQuantity::LD, EQuantity::Wind, false, false}, {5.0, 6.0}},
+        {{EQuantity::Drag, EQuantity::Cd, false, false}, {0.6, 0.6}},
+        {{EQuantity::LD, EQuantity::Wind, true, true}, {5.0, 6.0}},
+        {{EQuantity::Cl, EQuantity::Wind, false, false}, {3.0, 4.9, 5.0, 6.0}},
+    };
+    for (const auto& c : aCases)
+    {
+        const CPlotSeries series =
+            BuildPlotSeries("plate.ZRV", run.Series(), c.m_axes, ENGLISH_AIR);
+        std::vector<double> adX;
+        for (const CPlotPoint& point : series.m_aPoints)
+            adX.push_back(point.m_dX);
+        EXPECT_EQ(adX, c.m_adX) << QuantityName(c.m_axes.m_eY).m_pszId << " against "
+                                << QuantityName(c.m_axes.m_eX).m_pszId;
+        EXPECT_EQ(series.m_nDropped, 0);
+    }
 }
 
 TEST(PlotSeriesTest, CsvHasARowPerPointOfEachRun)
